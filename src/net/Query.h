@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace net {
+
+/// Names and values in the order in which they travel.
+using Query = std::vector<std::pair<std::string, std::string>>;
+
+/// Escapes everything but letters, digits and "-._~", so the result is safe as a value or a path segment.
+std::string percentEncode(std::string_view text);
+/// Reads "+" as a blank, and leaves a malformed escape as it stands.
+std::string percentDecode(std::string_view text);
+
+/// "a=1&b=2", without a leading "?".
+std::string encodeQuery(const Query& query);
+Query decodeQuery(std::string_view text);
+std::optional<std::string> valueOf(const Query& query, std::string_view name);
+
+} // namespace net

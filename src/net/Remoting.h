@@ -1,0 +1,42 @@
+#pragma once
+
+#include "net/Amf.h"
+#include "net/Http.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Both ends of a remoting call: version 3 packets with one message each. No reader here throws,
+/// whatever the bytes.
+namespace net::remoting {
+
+inline constexpr const char* contentType = "application/x-amf";
+
+/// The POST that calls the service method `target` with one argument in AMF3.
+HttpRequest makeCall(const std::string& gateway, const std::string& target, const amf::Value& argument);
+
+struct Answer {
+    enum class Kind {
+        Result, ///< came on ".../onResult"
+        Fault,  ///< came on ".../onStatus"
+        Broken, ///< no answer, an HTTP error, or bytes that are no answer packet
+    };
+    Kind kind = Kind::Broken;
+    amf::Value value;
+};
+
+Answer readAnswer(const HttpResponse& response);
+
+struct Call {
+    std::string target;
+    /// What the answer's target begins with, such as "/1".
+    std::string responseUri;
+    amf::Value argument;
+};
+
+std::optional<Call> readCall(std::string_view packet);
+std::string writeResult(const Call& call, const amf::Value& result);
+std::string writeFault(const Call& call, const amf::Value& fault);
+
+} // namespace net::remoting
