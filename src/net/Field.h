@@ -67,6 +67,9 @@ public:
     [[noreturn]] void refuse(std::string_view reason) const;
 
 private:
+    Field child(const Json* value, std::string_view name) const;
+    [[noreturn]] void refuseAsNot(std::string_view shape) const;
+
     std::shared_ptr<const Json> value_;
     std::string path_;
 };

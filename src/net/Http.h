@@ -36,6 +36,10 @@ public:
     virtual void poll() = 0;
     /// Requests sent and not yet delivered.
     virtual int pending() const = 0;
+    /// Waits in real time, without delivering, until the answer of every pending request is in; false when
+    /// `seconds` pass first. For runs without a window, where each answer must arrive on the same frame
+    /// every time.
+    virtual bool awaitAll([[maybe_unused]] double seconds) { return true; }
 };
 
 } // namespace net

@@ -1,0 +1,33 @@
+#include "net/Amf.h"
+
+#include <algorithm>
+
+namespace net::amf {
+namespace {
+
+const Value* find(const Members& members, std::string_view name) {
+    const auto found = std::ranges::find(members, name, &Member::name);
+    return found == members.end() ? nullptr : &found->value;
+}
+
+} // namespace
+
+bool Array::operator==(const Array&) const = default;
+bool Object::operator==(const Object&) const = default;
+bool Value::operator==(const Value&) const = default;
+
+const Value* Value::member(std::string_view name) const {
+    if (const auto* array = as<Array>())
+        return find(array->members, name);
+    if (const auto* object = as<Object>())
+        return find(object->members, name);
+    return nullptr;
+}
+
+const Value* Value::element(std::size_t index) const {
+    if (const auto* array = as<Array>(); array && index < array->elements.size())
+        return &array->elements[index];
+    return member(std::to_string(index));
+}
+
+} // namespace net::amf
