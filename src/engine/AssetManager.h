@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Audio.h"
+#include "engine/Texture.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Loader;
+
+/// A queue of files and, once loaded, their textures and sounds by name. A file's name is its own
+/// without folder and extension. A lookup that finds nothing is reported and gives an empty result;
+/// the `find` forms give it in silence.
+class AssetManager {
+public:
+    explicit AssetManager(Loader& loader);
+    ~AssetManager();
+
+    /// A ".png", ".jpg" or ".mp3"; an atlas's ".xml", which brings its picture; or a folder's files. A
+    /// picture that an atlas of the queue brings is loaded once.
+    AssetManager& enqueue(std::string path);
+    /// A sound or a picture under a name of its own.
+    AssetManager& enqueue(std::string path, std::string name);
+
+    /// Loads the queue. Both callbacks run on later frames, unless the scope ends or the manager is
+    /// freed first. `done` runs also when files are missing or the queue is empty.
+    void load(const Scope& scope, Callback done, std::function<void(double)> progress = {});
+
+    /// A whole picture, or a region of any atlas.
+    Texture texture(std::string_view name) const;
+    Texture findTexture(std::string_view name) const;
+    /// A region of that atlas.
+    Texture texture(std::string_view atlas, std::string_view name) const;
+    /// Those whose names begin with the prefix, in name order.
+    std::vector<Texture> textures(std::string_view prefix) const;
+    std::vector<Texture> findTextures(std::string_view prefix) const;
+    Sound sound(std::string_view name) const;
+
+    void removeTexture(std::string_view name);
+    void removeAtlas(std::string_view name);
+    /// Forgets everything and abandons a load. What images and sound managers hold stays valid.
+    void purge();
+};
+
+} // namespace engine

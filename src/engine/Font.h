@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Faults.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// A face whose glyphs are drawn from the one glyph atlas. It stays valid for as long as it is held.
+class Font;
+
+/// The faces of a folder, by file name without extension. "fallback" lends the characters they lack.
+class Fonts {
+public:
+    Fonts(std::string folder, Faults& faults);
+    ~Fonts();
+
+    /// A face that can't be had is reported and gives null, with which a text draws nothing.
+    std::shared_ptr<Font> get(std::string_view name);
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Image.h"
+
+namespace engine {
+
+/// An image that steps through textures while it is on the stage. It starts out playing, in a loop.
+/// Without frames it draws nothing and ends each pass on the next frame, so a sequence that waits for
+/// it goes on.
+class FrameAnimation : public Chained<FrameAnimation, Image> {
+public:
+    FrameAnimation(std::vector<Texture> frames, double framesPerSecond);
+
+    bool loop = true;
+
+    /// Ends after one pass, on its last frame.
+    FrameAnimation& once();
+    /// 0 skips the frame. An index beyond the frames is ignored.
+    FrameAnimation& frameDuration(int index, double seconds);
+    /// Runs at the end of every pass. It replaces the handler before it, also from inside that handler.
+    FrameAnimation& onEnd(Callback handler);
+
+    /// From the first frame.
+    void play();
+    /// From the last frame to the first.
+    void playBackward();
+    /// Stays on the present frame.
+    void pause();
+    /// Goes back to the first frame and stays there.
+    void stop();
+
+    bool playing() const;
+    int frame() const;
+    int frameCount() const;
+};
+
+} // namespace engine

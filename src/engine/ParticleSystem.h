@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+class Random;
+
+/// What a particle-designer file (".pex") says.
+struct ParticleConfig;
+
+/// Particles of one texture, in one draw call. It has no bounds and takes no touches. Without a
+/// configuration it shows nothing and still keeps its times.
+class ParticleSystem : public Chained<ParticleSystem> {
+public:
+    /// Draws its own seed from `random`.
+    ParticleSystem(std::shared_ptr<const ParticleConfig> config, Texture texture, Random& random);
+
+    /// In the system's own coordinates. Moving it leaves the particles that are out where they are.
+    Point emitter;
+
+    ParticleSystem& emitAt(double x, double y);
+    ParticleSystem& emitAt(Point point) { return emitAt(point.x, point.y); }
+    /// Emits until it is stopped.
+    ParticleSystem& start();
+    ParticleSystem& start(double seconds);
+    /// Lets the particles that are out live on.
+    void stop();
+    /// Stops, and takes them away at once.
+    void clear();
+    /// Runs when the emission is over and the last particle has died.
+    ParticleSystem& onEnd(Callback handler);
+    /// For a burst that nobody keeps.
+    ParticleSystem& disposeAtEnd();
+
+    bool emitting() const;
+    int particleCount() const;
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+/// A fill that grows from the left over a background, keeping its round ends. The fill begins `inset`
+/// from the left and is centred vertically.
+class ProgressBar : public Chained<ProgressBar> {
+public:
+    ProgressBar(Texture background, Texture fill, double inset);
+
+    /// 0 to 1 at first.
+    void setRange(double minimum, double maximum);
+    void setValue(double value);
+    double value() const;
+    /// Within [0, 1] whatever the value and the range.
+    double fraction() const;
+    /// Where the fill is drawn, in the bar's own coordinates.
+    Rect fillBounds() const;
+};
+
+} // namespace engine

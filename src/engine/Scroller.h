@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Node.h"
+
+namespace engine {
+
+enum class Axis { Horizontal, Vertical };
+
+/// A container whose `content` follows a drag, coasts after it, stretches past either end and comes to
+/// rest exactly within them. A touch anywhere in its window or on its content drags; after 10 units
+/// along the axis, or when it stops a fling, it no longer presses the button that it began on. It
+/// clips nothing: put it into a `Clipped` for that.
+class Scroller : public Chained<Scroller> {
+public:
+    /// The content moves until its end meets the window's end, and not at all when it is shorter.
+    Scroller(Axis axis, double windowWidth, double windowHeight);
+
+    Group& content();
+    /// By default the far edge of the content's bounds; a list that builds only its visible rows says it.
+    void setContentLength(double length);
+
+    /// How far the content has moved from its start; negative or beyond the limit while it is stretched.
+    double offset() const;
+    double limit() const;
+    /// At once, and within the limits.
+    void scrollTo(double offset);
+    /// After every change of the offset.
+    Scroller& onScroll(Callback handler);
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/TextField.h"
+
+namespace engine {
+
+/// One line of UTF-8 that the player edits, with a blinking caret. A tap gives it the stage's focus; a
+/// line longer than the box slides so that its end shows. It belongs on the stage's input layer.
+class TextInput : public Chained<TextInput> {
+public:
+    TextInput(double width, double height, TextStyle style);
+
+    /// In characters; 0 is no limit.
+    int maxLength = 0;
+    /// What the driver finds it by.
+    std::string id = "input";
+
+    std::string name() const override { return id; }
+    std::string text() const override;
+    /// Tells no handler.
+    void setText(std::string text);
+
+    /// After every edit by the player.
+    TextInput& onChange(Callback handler);
+    TextInput& onFocus(Callback handler);
+
+    void type(std::string_view text);
+    void backspace();
+};
+
+} // namespace engine
