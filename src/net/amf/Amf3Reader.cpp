@@ -86,6 +86,7 @@ Array Amf3Reader::readArray(std::uint32_t length) {
 
 Object Amf3Reader::readObject(std::uint32_t header) {
     const Traits traits = readTraits(header);
+    input_.spend(traits.sealedNames.size() * sizeof(std::string_view));
     Object object;
     for (const std::string_view name : traits.sealedNames)
         object.members.emplace_back(input_.keep(name), read());
