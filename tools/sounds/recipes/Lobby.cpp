@@ -16,7 +16,7 @@ constexpr Chord verse[]{cMajor9, aMinor9, dMinor9, g13, eMinor7, aMinor9, dMinor
 constexpr Chord bridge[]{fMajor7, g13, eMinor7, aMinor9, dMinor9, eMinor7, fMajor7, gSuspended};
 
 void rhythmSection(Mix& mix, std::span<const Chord> chords, double at) {
-    mix.play(bass, accompany(chords, "R - - V V - - R"), {at, 0.5});
+    mix.play(bass, accompany(chords, "R - - V V - - R"), {at, 0.36});
     mix.play(electricPiano, accompany(chords, "X - . X - . X ."), {at, 0.13, -0.3});
     mix.beat(kick(), "x..ox..o", {at, 0.22, 0, sectionBars});
     mix.beat(shaker(), "xoxoxoxo", {at, 0.1, 0.5, sectionBars});
