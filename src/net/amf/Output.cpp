@@ -35,9 +35,10 @@ void Output::unsignedOf(int size, std::uint64_t number) {
 
 void Output::u29(std::uint32_t number) {
     // Seven bits to a byte, except that a fourth byte holds eight.
-    const int lastBits = number >> 21 ? 8 : 7;
+    const bool fourBytes = number >= 1U << 21;
+    const int lastBits = fourBytes ? 8 : 7;
     for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
-        if (number >> shift)
+        if (fourBytes || number >> shift)
             bytes_ += static_cast<char>(number >> shift | 0x80);
     }
     bytes_ += static_cast<char>(number & ((1U << lastBits) - 1));
