@@ -1,0 +1,26 @@
+#include "kit/Kit.h"
+
+using namespace baker;
+
+namespace {
+
+void checkBox(Canvas& c) { well(c, c.box().inset(3), 9, 2.5); }
+
+const Recipe recipe([](Bakery& out) {
+    Atlas& atlas = out.atlas("Popups", "PopupAssets.png");
+    atlas.add("popup_base", 900, 520, [](Canvas& c) { popupFrame(c, c.box(), 80); });
+    atlas.add("Gen_Popup_BG", 600, 380, [](Canvas& c) {
+        popupFrame(c, c.box(), 90);
+        panel(c, {26, 100, 548, 174});
+    });
+    atlas.button({"Cross_BTN_01", "Cross_BTN_02"}, 64, 64, closeButton);
+    atlas.button({"OK_01", "OK_02"}, 180, 70, [](Canvas& c) { labelButton(c, "OK"); });
+    atlas.button({.up = "Accept_BTN_02", .pressed = "Accept_BTN_01"}, 200, 56, [](Canvas& c) { plate(c, c.body(), {.fill = yellow}); });
+    atlas.add("CheckBox", 40, 40, checkBox);
+    atlas.add("CheckBox_selected", 40, 40, [](Canvas& c) {
+        checkBox(c);
+        sign(c, Sign::tick, c.centre().moved(1, -2), 31, 0x0A3008, {0xD2FF8A, 0x4CC828});
+    });
+});
+
+} // namespace
