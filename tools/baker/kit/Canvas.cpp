@@ -40,7 +40,11 @@ void dip(cairo_t* cairo, const Paint& paint, Rect over) {
     cairo_pattern_t* pattern = gradient(paint.run);
     for (int i = 0; i < paint.count; ++i) {
         const auto& [at, color] = paint.stops[i];
-        cairo_pattern_add_color_stop_rgba(pattern, at, color.r, color.g, color.b, color.a);
+        // A transparent stop borrows the colour on either side of it, or the fade would turn grey.
+        for (int side : {std::max(i - 1, 0), std::min(i + 1, paint.count - 1)}) {
+            const Color shown = color.a > 0 ? color : paint.stops[side].color;
+            cairo_pattern_add_color_stop_rgba(pattern, at, shown.r, shown.g, shown.b, color.a);
+        }
     }
     cairo_matrix_t toUnit{1 / over.w, 0, 0, 1 / over.h, -over.x / over.w, -over.y / over.h};
     cairo_pattern_set_matrix(pattern, &toUnit);

@@ -10,7 +10,7 @@
 namespace baker {
 namespace {
 
-constexpr double pageWidth = 1880, pageHeight = 1600, gap = 12, labelHeight = 20, labelSize = 14;
+constexpr double pageWidth = 1340, pageHeight = 1200, gap = 12, labelHeight = 20, labelSize = 14;
 
 struct Entry {
     const Canvas* picture;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <initializer_list>
 
 namespace baker {
@@ -12,6 +13,8 @@ struct Color {
     constexpr Color(unsigned rgb, double opacity = 1)
         : r((rgb >> 16 & 255) / 255.0), g((rgb >> 8 & 255) / 255.0), b((rgb & 255) / 255.0), a(opacity) {}
     constexpr Color(double red, double green, double blue, double opacity) : r(red), g(green), b(blue), a(opacity) {}
+    /// Keeps `{0xRRGGBB, 0.5}` from passing as a gradient of two colours: write `Color(0xRRGGBB, 0.5)`.
+    Color(std::floating_point auto) = delete;
 
     constexpr Color alpha(double opacity) const { return {r, g, b, opacity}; }
     constexpr Color mixed(Color to, double t) const {
