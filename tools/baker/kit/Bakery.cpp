@@ -14,7 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string profilePath(const std::string& folder, const std::string& file) { return folder + "/AndroidP/" + file; }
+std::string profilePath(const std::string& folder, const std::string& file) {
+    return folder + "/AndroidP/" + file;
+}
 
 fs::path prepared(const fs::path& file) {
     fs::create_directories(file.parent_path());
@@ -33,7 +35,9 @@ std::vector<void (*)(Bakery&)>& recipes() {
 
 } // namespace
 
-Atlas& Bakery::atlas(const std::string& folder, const std::string& file) { return atlasAt(profilePath(folder, file)); }
+Atlas& Bakery::atlas(const std::string& folder, const std::string& file) {
+    return atlasAt(profilePath(folder, file));
+}
 
 Atlas& Bakery::atlasAt(const std::string& path) {
     for (auto& [known, atlas] : atlases_)
@@ -42,7 +46,8 @@ Atlas& Bakery::atlasAt(const std::string& path) {
     return *atlases_.emplace_back(path, std::make_unique<Atlas>()).second;
 }
 
-void Bakery::picture(const std::string& folder, const std::string& file, double width, double height, const Drawing& drawing) {
+void Bakery::picture(const std::string& folder, const std::string& file, double width, double height,
+                     const Drawing& drawing) {
     pictureAt(profilePath(folder, file), width, height, drawing);
 }
 
@@ -50,7 +55,9 @@ void Bakery::pictureAt(const std::string& path, double width, double height, con
     pictures_.add(path, width, height, drawing);
 }
 
-void Bakery::particles(const std::string& path, const Particles& emitter) { emitters_.emplace_back(path, emitter); }
+void Bakery::particles(const std::string& path, const Particles& emitter) {
+    emitters_.emplace_back(path, emitter);
+}
 
 void Bakery::writeAssets(const std::string& folder) const {
     const fs::path root = folder;
@@ -79,7 +86,9 @@ void Bakery::writeSheets(const std::string& folder, const std::string& recipeNam
     write(pictures_, recipeName);
 }
 
-Recipe::Recipe(void (*steps)(Bakery&)) { recipes().push_back(steps); }
+Recipe::Recipe(void (*steps)(Bakery&)) {
+    recipes().push_back(steps);
+}
 
 Bakery Recipe::bakeAll() {
     Bakery bakery;

@@ -15,7 +15,8 @@ public:
     Atlas& atlasAt(const std::string& path);
 
     /// The single picture <folder>/AndroidP/<file>.
-    void picture(const std::string& folder, const std::string& file, double width, double height, const Drawing& drawing);
+    void picture(const std::string& folder, const std::string& file, double width, double height,
+                 const Drawing& drawing);
     /// At any path below the asset folder, such as "Embedded/icon.png".
     void pictureAt(const std::string& path, double width, double height, const Drawing& drawing);
 

@@ -16,10 +16,18 @@ void trace(cairo_t* cairo, const Path& path) {
     cairo_new_path(cairo);
     for (const auto& [verb, to, first, second] : path.steps) {
         switch (verb) {
-        case Path::Verb::move: cairo_move_to(cairo, to.x, to.y); break;
-        case Path::Verb::line: cairo_line_to(cairo, to.x, to.y); break;
-        case Path::Verb::curve: cairo_curve_to(cairo, first.x, first.y, second.x, second.y, to.x, to.y); break;
-        case Path::Verb::close: cairo_close_path(cairo); break;
+        case Path::Verb::move:
+            cairo_move_to(cairo, to.x, to.y);
+            break;
+        case Path::Verb::line:
+            cairo_line_to(cairo, to.x, to.y);
+            break;
+        case Path::Verb::curve:
+            cairo_curve_to(cairo, first.x, first.y, second.x, second.y, to.x, to.y);
+            break;
+        case Path::Verb::close:
+            cairo_close_path(cairo);
+            break;
         }
     }
 }
@@ -76,7 +84,9 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
     return *this;
 }
 
-Canvas::~Canvas() { cairo_destroy(cairo_); }
+Canvas::~Canvas() {
+    cairo_destroy(cairo_);
+}
 
 void Canvas::fill(const Path& path, const Paint& paint) {
     trace(cairo_, path);
@@ -96,11 +106,13 @@ void Canvas::soft(const Path& path, const Paint& paint, double blur) {
 }
 
 void Canvas::draw(const Canvas& picture, Rect into) {
-    with({.move = {into.x, into.y}, .scaleX = into.w / picture.width_, .scaleY = into.h / picture.height_}, [&] {
-        cairo_set_source_surface(cairo_, cairo_get_target(picture.cairo_), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cairo_), zoomOf(cairo_) > 1.05 ? CAIRO_FILTER_BEST : CAIRO_FILTER_GOOD);
-        cairo_paint(cairo_);
-    });
+    with({.move = {into.x, into.y}, .scaleX = into.w / picture.width_, .scaleY = into.h / picture.height_},
+         [&] {
+             cairo_set_source_surface(cairo_, cairo_get_target(picture.cairo_), 0, 0);
+             cairo_pattern_set_filter(cairo_get_source(cairo_),
+                                      zoomOf(cairo_) > 1.05 ? CAIRO_FILTER_BEST : CAIRO_FILTER_GOOD);
+             cairo_paint(cairo_);
+         });
 }
 
 void Canvas::with(const Transform& transform, const Steps& steps) {

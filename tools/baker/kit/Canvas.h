@@ -21,9 +21,9 @@ struct Transform {
 struct Effect {
     double alpha = 1;
     double blur = 0;
-    double grey = 0;    ///< 1 takes all colour out.
-    Color tint;         ///< Laid over the ink, as strongly as its alpha.
-    double shadow = 0;  ///< Soft and dark, falling downwards.
+    double grey = 0;   ///< 1 takes all colour out.
+    Color tint;        ///< Laid over the ink, as strongly as its alpha.
+    double shadow = 0; ///< Soft and dark, falling downwards.
     double glow = 0;
     Color glowColor = 0xFFD95A;
     double outline = 0; ///< A sticker's border around the ink.

@@ -16,7 +16,9 @@ public:
         return lerp(low, high, static_cast<double>(bits >> 11) * 0x1p-53);
     }
     constexpr int below(int count) { return static_cast<int>(between(0, count)); }
-    constexpr Point within(Rect area) { return {between(area.x, area.right()), between(area.y, area.bottom())}; }
+    constexpr Point within(Rect area) {
+        return {between(area.x, area.right()), between(area.y, area.bottom())};
+    }
 
 private:
     unsigned long long state_;

@@ -37,10 +37,12 @@ std::vector<Canvas> contactSheets(const Atlas& atlas) {
     Point pen{gap, gap};
     double bottom = gap;
     for (const auto& [name, picture] : atlas.pieces()) {
-        const std::string label = fmt::format("{} {}x{}", name.substr(name.rfind('/') + 1), picture.width(), picture.height());
+        const std::string label =
+            fmt::format("{} {}x{}", name.substr(name.rfind('/') + 1), picture.width(), picture.height());
         const double scale = std::min(1.0, (pageWidth - 2 * gap) / picture.width());
         const double width = picture.width() * scale, height = picture.height() * scale;
-        const double room = std::ceil(std::max(width, textShape(label, {}, {.size = labelSize, .face = Face::plain}).bounds().w));
+        const double room = std::ceil(
+            std::max(width, textShape(label, {}, {.size = labelSize, .face = Face::plain}).bounds().w));
         if (pen.x + room > pageWidth)
             pen = {gap, bottom};
         if (pen.y + height > pageHeight && !entries.empty()) {

@@ -4,8 +4,12 @@ namespace baker {
 
 inline constexpr double pi = 3.14159265358979323846;
 
-constexpr double radians(double degrees) { return degrees * pi / 180; }
-constexpr double lerp(double from, double to, double t) { return from + (to - from) * t; }
+constexpr double radians(double degrees) {
+    return degrees * pi / 180;
+}
+constexpr double lerp(double from, double to, double t) {
+    return from + (to - from) * t;
+}
 
 struct Point {
     double x = 0, y = 0;
@@ -29,6 +33,8 @@ struct Rect {
     constexpr Rect moved(double dx, double dy) const { return {x + dx, y + dy, w, h}; }
 };
 
-constexpr Rect around(Point centre, double w, double h) { return {centre.x - w / 2, centre.y - h / 2, w, h}; }
+constexpr Rect around(Point centre, double w, double h) {
+    return {centre.x - w / 2, centre.y - h / 2, w, h};
+}
 
 } // namespace baker

@@ -15,7 +15,8 @@ Image::Pixel straightened(unsigned argb) {
         return {};
     auto channel = [&](int shift) {
         const unsigned value = argb >> shift & 255;
-        return static_cast<unsigned char>(alpha == 255 ? value : std::min(255U, (value * 255 + alpha / 2) / alpha));
+        return static_cast<unsigned char>(alpha == 255 ? value
+                                                       : std::min(255U, (value * 255 + alpha / 2) / alpha));
     };
     return {channel(16), channel(8), channel(0), static_cast<unsigned char>(alpha)};
 }
@@ -40,7 +41,8 @@ bool savePng(const Image& image, const std::string& file) {
 
 } // namespace
 
-Image::Image(int columns, int rows) : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows) {}
+Image::Image(int columns, int rows)
+    : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows) {}
 
 Image::Image(const Canvas& canvas) : Image(canvas.width(), canvas.height()) {
     std::transform(canvas.pixels(), canvas.pixels() + pixels.size(), pixels.begin(), straightened);

@@ -11,8 +11,11 @@ namespace {
 constexpr double masterSize = 200;
 
 Path glyphs(std::string_view line, Face face, double spacing) {
-    const char* family = face == Face::block ? "League Spartan" : face == Face::script ? "Lobster Two" : "Dosis";
-    Layout layout = typeset(line, family, face == Face::block ? PANGO_WEIGHT_HEAVY : PANGO_WEIGHT_BOLD, masterSize, spacing);
+    const char* family = face == Face::block    ? "League Spartan"
+                         : face == Face::script ? "Lobster Two"
+                                                : "Dosis";
+    Layout layout = typeset(line, family, face == Face::block ? PANGO_WEIGHT_HEAVY : PANGO_WEIGHT_BOLD,
+                            masterSize, spacing);
     Canvas scratch(1, 1);
     pango_cairo_layout_line_path(scratch.cairo(), pango_layout_get_line_readonly(layout.get(), 0));
     cairo_path_t* traced = cairo_copy_path_flat(scratch.cairo());
@@ -61,7 +64,8 @@ Path textShape(std::string_view line, Point at, const Lettering& style) {
     Path path = glyphs(line, style.face, style.spacing / scale).scaled(scale, scale);
     if (style.arch != 0)
         bend(path, style.arch);
-    return path.moved(at.x - path.bounds().at(static_cast<int>(style.align) / 2.0, 0).x, at.y - capitalMiddle);
+    return path.moved(at.x - path.bounds().at(static_cast<int>(style.align) / 2.0, 0).x,
+                      at.y - capitalMiddle);
 }
 
 Rect text(Canvas& canvas, std::string_view words, Point at, const Lettering& style) {
@@ -69,11 +73,14 @@ Rect text(Canvas& canvas, std::string_view words, Point at, const Lettering& sty
     Path all;
     for (const Path& line : lines)
         all.add(line);
-    const double border = style.outline.a == 0 ? 0 : style.outlineWidth >= 0 ? style.outlineWidth : 0.9 + style.size * 0.06;
+    const double border = style.outline.a == 0      ? 0
+                          : style.outlineWidth >= 0 ? style.outlineWidth
+                                                    : 0.9 + style.size * 0.06;
     const double depth = border * 0.6;
     const Rect extent = all.bounds().inset(-border);
     const double fit = style.width > 0 ? std::min(1.0, style.width / extent.w) : 1;
-    const Effect finish{.shadow = border * 0.8, .glow = style.glow.a > 0 ? style.size * 0.2 : 0, .glowColor = style.glow};
+    const Effect finish{
+        .shadow = border * 0.8, .glow = style.glow.a > 0 ? style.size * 0.2 : 0, .glowColor = style.glow};
 
     canvas.with({.about = at, .turn = style.turn, .scale = fit}, [&] {
         canvas.layer(extent.inset(-depth), finish, [&] {
@@ -89,11 +96,18 @@ Rect text(Canvas& canvas, std::string_view words, Point at, const Lettering& sty
 }
 
 Rect title(Canvas& canvas, std::string_view words, Point at, double size, double width, Face face) {
-    return text(canvas, words, at, {.size = size, .face = face, .fill = gold, .outline = cocoa, .width = width});
+    return text(canvas, words, at,
+                {.size = size, .face = face, .fill = gold, .outline = cocoa, .width = width});
 }
 
 Rect caption(Canvas& canvas, std::string_view words, Point at, double size, Color color, Align align) {
-    return text(canvas, words, at, {.size = size, .face = Face::plain, .fill = color, .outline = clear, .align = align, .leading = 1.15});
+    return text(canvas, words, at,
+                {.size = size,
+                 .face = Face::plain,
+                 .fill = color,
+                 .outline = clear,
+                 .align = align,
+                 .leading = 1.15});
 }
 
 void logo(Canvas& canvas, Point centre, double width) {

@@ -35,10 +35,12 @@ struct Lettering {
 Rect text(Canvas& canvas, std::string_view words, Point at, const Lettering& style = {});
 
 /// Gold lettering with a brown outline, no wider than `width` when that is given.
-Rect title(Canvas& canvas, std::string_view words, Point at, double size, double width = 0, Face face = Face::script);
+Rect title(Canvas& canvas, std::string_view words, Point at, double size, double width = 0,
+           Face face = Face::script);
 
 /// Flat Dosis without an outline.
-Rect caption(Canvas& canvas, std::string_view words, Point at, double size, Color color = white, Align align = Align::centre);
+Rect caption(Canvas& canvas, std::string_view words, Point at, double size, Color color = white,
+             Align align = Align::centre);
 
 /// The outlines of one line, placed as `text` would place them but not fitted.
 Path textShape(std::string_view line, Point at, const Lettering& style);

@@ -36,7 +36,9 @@ std::vector<Point> spreadAlong(const Path& path, double gap) {
             trail.push_back({blend(from.x, first.x, second.x, to.x), blend(from.y, first.y, second.y, to.y)});
         }
     }
-    auto legLength = [&](size_t i) { return std::hypot(trail[i].x - trail[i - 1].x, trail[i].y - trail[i - 1].y); };
+    auto legLength = [&](size_t i) {
+        return std::hypot(trail[i].x - trail[i - 1].x, trail[i].y - trail[i - 1].y);
+    };
     double length = 0;
     for (size_t i = 1; i < trail.size(); ++i)
         length += legLength(i);
@@ -47,7 +49,8 @@ std::vector<Point> spreadAlong(const Path& path, double gap) {
     for (size_t i = 1; i < trail.size(); ++i) {
         const double leg = legLength(i);
         for (; ahead < leg; ahead += gap)
-            points.push_back({lerp(trail[i - 1].x, trail[i].x, ahead / leg), lerp(trail[i - 1].y, trail[i].y, ahead / leg)});
+            points.push_back({lerp(trail[i - 1].x, trail[i].x, ahead / leg),
+                              lerp(trail[i - 1].y, trail[i].y, ahead / leg)});
         ahead -= leg;
     }
     return points;
@@ -56,13 +59,20 @@ std::vector<Point> spreadAlong(const Path& path, double gap) {
 /// Within a square of 2 around the origin.
 Path strokesOf(Sign which) {
     switch (which) {
-    case Sign::plus: return polyline({{-1, 0}, {1, 0}}).move({0, -1}).line({0, 1});
-    case Sign::minus: return polyline({{-1, 0}, {1, 0}});
-    case Sign::tick: return polyline({{-1, 0.1}, {-0.3, 0.8}, {1, -0.8}});
-    case Sign::left: return polyline({{0.4, -1}, {-0.6, 0}, {0.4, 1}});
-    case Sign::right: return polyline({{-0.4, -1}, {0.6, 0}, {-0.4, 1}});
-    case Sign::up: return polyline({{-1, 0.4}, {0, -0.6}, {1, 0.4}});
-    case Sign::down: return polyline({{-1, -0.4}, {0, 0.6}, {1, -0.4}});
+    case Sign::plus:
+        return polyline({{-1, 0}, {1, 0}}).move({0, -1}).line({0, 1});
+    case Sign::minus:
+        return polyline({{-1, 0}, {1, 0}});
+    case Sign::tick:
+        return polyline({{-1, 0.1}, {-0.3, 0.8}, {1, -0.8}});
+    case Sign::left:
+        return polyline({{0.4, -1}, {-0.6, 0}, {0.4, 1}});
+    case Sign::right:
+        return polyline({{-0.4, -1}, {0.6, 0}, {-0.4, 1}});
+    case Sign::up:
+        return polyline({{-1, 0.4}, {0, -0.6}, {1, 0.4}});
+    case Sign::down:
+        return polyline({{-1, -0.4}, {0, 0.6}, {1, -0.4}});
     }
     return {};
 }
@@ -75,8 +85,10 @@ void star(Canvas& canvas, Point centre, double radius, Color color) {
         canvas.stroke(starShape(centre, reach), color.mixed(cocoa, 0.5), radius * 0.12);
         canvas.fill(starShape(centre, reach), {color.lighter(0.55), color, color.mixed(cocoa, 0.12)});
         for (int tip = -90; tip < 270; tip += 72) {
-            canvas.fill(polygon({centre, centre.polar(reach, tip), centre.polar(reach / 2, tip + 36)}), Color(0xA04800, 0.22));
-            canvas.fill(polygon({centre, centre.polar(reach, tip), centre.polar(reach / 2, tip - 36)}), white.alpha(0.16));
+            canvas.fill(polygon({centre, centre.polar(reach, tip), centre.polar(reach / 2, tip + 36)}),
+                        Color(0xA04800, 0.22));
+            canvas.fill(polygon({centre, centre.polar(reach, tip), centre.polar(reach / 2, tip - 36)}),
+                        white.alpha(0.16));
         }
     });
 }
@@ -105,11 +117,14 @@ void chip(Canvas& canvas, Point centre, double radius, Color color) {
 
 void chipStack(Canvas& canvas, Point base, double radius, int count, Color color) {
     const double thickness = radius * 0.24, squash = 0.42;
-    canvas.soft(ellipse(around(base.moved(0, thickness), radius * 2.1, radius)), black.alpha(0.45), radius * 0.12);
+    canvas.soft(ellipse(around(base.moved(0, thickness), radius * 2.1, radius)), black.alpha(0.45),
+                radius * 0.12);
     for (int i = 0; i < count; ++i) {
         const Point top = base.moved(radius * 0.04 * std::sin(i * 2.4), -thickness * (i + 0.5));
         const Point under = top.moved(0, thickness / squash);
-        auto edge = [&](double from, double to) { return Path().arc(top, radius, from, to).arc(under, radius, to, from).close(); };
+        auto edge = [&](double from, double to) {
+            return Path().arc(top, radius, from, to).arc(under, radius, to, from).close();
+        };
         canvas.with({.about = top, .scaleY = squash}, [&] {
             canvas.fill(edge(0, 180), color.darker(0.12));
             for (int degrees = 8 + i % 2 * 26; degrees < 160; degrees += 60)
@@ -126,7 +141,8 @@ void coin(Canvas& canvas, Point centre, double radius, double spin) {
     const double thickness = radius * 0.1 * std::sin(radians(spin)) * (std::cos(radians(spin)) < 0 ? -1 : 1);
     canvas.layer(around(centre, 2.2 * radius, 2 * radius), {.shadow = radius * 0.07}, [&] {
         for (double depth = -1; depth < 1; depth += 0.25)
-            canvas.fill(ellipse(around(centre.moved(thickness * depth, 0), 2 * radius * facing, 2 * radius)), {0xE0A024, 0x94580A});
+            canvas.fill(ellipse(around(centre.moved(thickness * depth, 0), 2 * radius * facing, 2 * radius)),
+                        {0xE0A024, 0x94580A});
         canvas.with({.about = centre, .move = {thickness, 0}, .scaleX = facing}, [&] {
             canvas.fill(circle(centre, radius * 0.96), gold.diagonal());
             canvas.fill(circle(centre, radius * 0.76), Paint{0xD98E12, 0xFFC838, 0xFFE27A}.diagonal());
@@ -140,7 +156,10 @@ void coin(Canvas& canvas, Point centre, double radius, double spin) {
 void bulb(Canvas& canvas, Point centre, double radius, double lit, Color color) {
     canvas.fill(circle(centre, radius * 1.22), cocoa.alpha(0.6));
     glow(canvas, centre, radius * 3, color.alpha(0.7 * lit));
-    canvas.fill(circle(centre, radius), Paint{color.darker(0.35).mixed(white, lit), color.darker(0.45).mixed(color.lighter(0.75), lit), color.darker(0.6 * (1 - lit))}.radial());
+    canvas.fill(circle(centre, radius),
+                Paint{color.darker(0.35).mixed(white, lit),
+                      color.darker(0.45).mixed(color.lighter(0.75), lit), color.darker(0.6 * (1 - lit))}
+                    .radial());
     canvas.fill(circle(centre.moved(-radius * 0.3, -radius * 0.35), radius * 0.24), white.alpha(0.6));
 }
 
@@ -156,7 +175,8 @@ void shine(Canvas& canvas, Rect area, double t, double strength) {
     canvas.clip(area, [&] {
         cairo_set_operator(canvas.cairo(), CAIRO_OPERATOR_ATOP);
         canvas.with({.about = middle, .turn = 20}, [&] {
-            canvas.fill(around(middle, width, area.h * 2), Paint{white.alpha(0), white.alpha(strength), white.alpha(0)}.across());
+            canvas.fill(around(middle, width, area.h * 2),
+                        Paint{white.alpha(0), white.alpha(strength), white.alpha(0)}.across());
         });
     });
 }

@@ -41,13 +41,17 @@ std::optional<Arrangement> arrange(const Atlas& atlas, int width) {
 void copyExtruded(const Image& piece, Image& page, const stbrp_rect& cell) {
     for (int y = 0; y < cell.h; ++y)
         for (int x = 0; x < cell.w; ++x)
-            page.at(cell.x + x, cell.y + y) = piece.at(std::clamp(x - padding, 0, piece.width - 1), std::clamp(y - padding, 0, piece.height - 1));
+            page.at(cell.x + x, cell.y + y) = piece.at(std::clamp(x - padding, 0, piece.width - 1),
+                                                       std::clamp(y - padding, 0, piece.height - 1));
 }
 
 std::string escaped(const std::string& text) {
     std::string result;
     for (char letter : text)
-        result += letter == '&' ? "&amp;" : letter == '<' ? "&lt;" : letter == '"' ? "&quot;" : std::string(1, letter);
+        result += letter == '&'   ? "&amp;"
+                  : letter == '<' ? "&lt;"
+                  : letter == '"' ? "&quot;"
+                                  : std::string(1, letter);
     return result;
 }
 
@@ -61,12 +65,14 @@ PackedAtlas pack(const Atlas& atlas, const std::string& imageFile) {
     if (!best)
         throw std::runtime_error(fmt::format("{0} does not fit into {1} x {1}", imageFile, maxSide));
 
-    PackedAtlas packed{Image(best->width, best->height), fmt::format("<TextureAtlas imagePath=\"{}\">\n", escaped(imageFile))};
+    PackedAtlas packed{Image(best->width, best->height),
+                       fmt::format("<TextureAtlas imagePath=\"{}\">\n", escaped(imageFile))};
     auto cell = best->cells.begin();
     for (const auto& [name, picture] : atlas.pieces()) {
         copyExtruded(Image(picture), packed.image, *cell);
-        packed.xml += fmt::format("  <SubTexture name=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"/>\n", escaped(name),
-                                  cell->x + padding, cell->y + padding, picture.width(), picture.height());
+        packed.xml += fmt::format(
+            "  <SubTexture name=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"/>\n", escaped(name),
+            cell->x + padding, cell->y + padding, picture.width(), picture.height());
         ++cell;
     }
     packed.xml += "</TextureAtlas>\n";

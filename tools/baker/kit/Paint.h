@@ -12,7 +12,8 @@ struct Color {
     constexpr Color() = default;
     constexpr Color(unsigned rgb, double opacity = 1)
         : r((rgb >> 16 & 255) / 255.0), g((rgb >> 8 & 255) / 255.0), b((rgb & 255) / 255.0), a(opacity) {}
-    constexpr Color(double red, double green, double blue, double opacity) : r(red), g(green), b(blue), a(opacity) {}
+    constexpr Color(double red, double green, double blue, double opacity)
+        : r(red), g(green), b(blue), a(opacity) {}
     /// Keeps `{0xRRGGBB, 0.5}` from passing as a gradient of two colours: write `Color(0xRRGGBB, 0.5)`.
     Color(std::floating_point auto) = delete;
 
@@ -65,7 +66,9 @@ private:
 };
 
 /// The light-to-dark gradient of a glossy thing in this colour.
-constexpr Paint shaded(Color color) { return {color.lighter(0.45), color, color.darker(0.3)}; }
+constexpr Paint shaded(Color color) {
+    return {color.lighter(0.45), color, color.darker(0.3)};
+}
 
 /// A bright colour of the wheel: 0 red, 120 green, 240 blue.
 Color hue(double degrees);

@@ -33,23 +33,32 @@ inline constexpr Paint night{0x0C0618, 0x22103C}; ///< The well behind a number.
 
 /// The colours and the emblems of one place in the game.
 struct Palette {
-    std::string_view name;  ///< As in file names.
-    std::string_view title; ///< As lettered.
-    Color top, bottom;      ///< The backdrop.
-    Color light;            ///< Rays, bokeh and glows.
-    Color dark;             ///< Bars, wells and outlines.
-    Paint accent;           ///< Plates and ribbons.
+    std::string_view name;       ///< As in file names.
+    std::string_view title;      ///< As lettered.
+    Color top, bottom;           ///< The backdrop.
+    Color light;                 ///< Rays, bokeh and glows.
+    Color dark;                  ///< Bars, wells and outlines.
+    Paint accent;                ///< Plates and ribbons.
     std::string_view emblems[3]; ///< Emoji: the hero, then its left and right companions.
 };
 
-inline constexpr Palette lobbyPalette{"Lobby", "Larkmoor", 0x1B4296, 0x0A1040, 0x45B4FF, 0x070B28, blue, {"🎰", "🍒", "💎"}};
-inline constexpr Palette fruitPalette{"RedorizIriri", "Redoriz Iriri", 0xA41E98, 0x3A0A58, 0xFF72D4, 0x1A0832, purple, {"🎰", "🍒", "💎"}};
-inline constexpr Palette comicPalette{"ZozudUdizo", "Zozud Udizo", 0xFFAE24, 0xD63212, 0xFFE680, 0x3A0A0C, red, {"🦸", "💥", "⚡"}};
-inline constexpr Palette monsterPalette{"DiredozAzuro", "Diredoz Azuro", 0x23896A, 0x06241E, 0x84FFB4, 0x04140F, teal, {"🧛", "🦇", "👻"}};
-inline constexpr Palette partyPalette{"VaDizUvoze", "Va Diz Uvoze", 0xFF6CB0, 0x7C1C9C, 0xFFD6F2, 0x300A42, pink, {"🥳", "🍭", "🎉"}};
-inline constexpr Palette islandPalette{"VavodIduzOraro", "Vavod Iduz Oraro", 0x2CC4EA, 0x084C8E, 0xC4FAFF, 0x06223E, wood, {"🏝️", "🦜", "💰"}};
-inline constexpr Palette zombiePalette{"DoririRaruz", "Doriri Raruz", 0x62782A, 0x1C1228, 0xCCFF52, 0x100C16, green, {"🧟", "🧠", "🪦"}};
+inline constexpr Palette lobbyPalette{"Lobby",  "Larkmoor", 0x1B4296, 0x0A1040,
+                                      0x45B4FF, 0x070B28,   blue,     {"🎰", "🍒", "💎"}};
+inline constexpr Palette fruitPalette{"RedorizIriri", "Redoriz Iriri", 0xA41E98, 0x3A0A58,
+                                      0xFF72D4,       0x1A0832,        purple,   {"🎰", "🍒", "💎"}};
+inline constexpr Palette comicPalette{"ZozudUdizo", "Zozud Udizo", 0xFFAE24, 0xD63212,
+                                      0xFFE680,     0x3A0A0C,      red,      {"🦸", "💥", "⚡"}};
+inline constexpr Palette monsterPalette{"DiredozAzuro", "Diredoz Azuro", 0x23896A, 0x06241E,
+                                        0x84FFB4,       0x04140F,        teal,     {"🧛", "🦇", "👻"}};
+inline constexpr Palette partyPalette{"VaDizUvoze", "Va Diz Uvoze", 0xFF6CB0, 0x7C1C9C,
+                                      0xFFD6F2,     0x300A42,       pink,     {"🥳", "🍭", "🎉"}};
+inline constexpr Palette islandPalette{
+    "VavodIduzOraro", "Vavod Iduz Oraro", 0x2CC4EA, 0x084C8E,
+    0xC4FAFF,         0x06223E,           wood,     {"🏝️", "🦜", "💰"}};
+inline constexpr Palette zombiePalette{"DoririRaruz", "Doriri Raruz", 0x62782A, 0x1C1228,
+                                       0xCCFF52,      0x100C16,       green,    {"🧟", "🧠", "🪦"}};
 
-inline constexpr Palette roomPalettes[] = {fruitPalette, comicPalette, monsterPalette, partyPalette, islandPalette, zombiePalette};
+inline constexpr Palette roomPalettes[] = {fruitPalette, comicPalette,  monsterPalette,
+                                           partyPalette, islandPalette, zombiePalette};
 
 } // namespace baker

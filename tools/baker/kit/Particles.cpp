@@ -17,14 +17,19 @@ Particles Particles::scaled(double factor) const {
 
 std::string Particles::xml() const {
     std::string out = "<?xml version=\"1.0\"?>\n<particleEmitterConfig>\n";
-    auto number = [&](const std::string& tag, double value) { out += fmt::format("  <{} value=\"{:g}\"/>\n", tag, value); };
-    auto point = [&](const char* tag, Point value) { out += fmt::format("  <{} x=\"{:g}\" y=\"{:g}\"/>\n", tag, value.x, value.y); };
+    auto number = [&](const std::string& tag, double value) {
+        out += fmt::format("  <{} value=\"{:g}\"/>\n", tag, value);
+    };
+    auto point = [&](const char* tag, Point value) {
+        out += fmt::format("  <{} x=\"{:g}\" y=\"{:g}\"/>\n", tag, value.x, value.y);
+    };
     auto varied = [&](const std::string& tag, Varied value) {
         number(tag, value.value);
         number(tag + "Variance", value.variance);
     };
     auto color = [&](const char* tag, Color value) {
-        out += fmt::format("  <{} red=\"{:.3f}\" green=\"{:.3f}\" blue=\"{:.3f}\" alpha=\"{:.3f}\"/>\n", tag, value.r, value.g, value.b, value.a);
+        out += fmt::format("  <{} red=\"{:.3f}\" green=\"{:.3f}\" blue=\"{:.3f}\" alpha=\"{:.3f}\"/>\n", tag,
+                           value.r, value.g, value.b, value.a);
     };
     number("maxParticles", count);
     number("duration", duration);

@@ -27,7 +27,9 @@ Path& Path::curve(Point control1, Point control2, Point to) {
 }
 
 Path& Path::curve(Point control, Point to) {
-    auto pulled = [&](Point end) { return Point{lerp(end.x, control.x, 2.0 / 3), lerp(end.y, control.y, 2.0 / 3)}; };
+    auto pulled = [&](Point end) {
+        return Point{lerp(end.x, control.x, 2.0 / 3), lerp(end.y, control.y, 2.0 / 3)};
+    };
     return curve(pulled(steps.at(steps.size() - 1).to), pulled(to), to);
 }
 
@@ -96,9 +98,13 @@ Path rounded(Rect rect, double radius) {
         .close();
 }
 
-Path circle(Point centre, double radius) { return Path().arc(centre, radius, 0, 360).close(); }
+Path circle(Point centre, double radius) {
+    return Path().arc(centre, radius, 0, 360).close();
+}
 
-Path ellipse(Rect rect) { return circle(rect.centre(), 1).scaled(rect.w / 2, rect.h / 2, rect.centre()); }
+Path ellipse(Rect rect) {
+    return circle(rect.centre(), 1).scaled(rect.w / 2, rect.h / 2, rect.centre());
+}
 
 Path polyline(std::initializer_list<Point> points) {
     Path path;
@@ -107,7 +113,9 @@ Path polyline(std::initializer_list<Point> points) {
     return path;
 }
 
-Path polygon(std::initializer_list<Point> corners) { return polyline(corners).close(); }
+Path polygon(std::initializer_list<Point> corners) {
+    return polyline(corners).close();
+}
 
 Path starShape(Point centre, double radius, int tips, double inner) {
     Path path;

@@ -15,7 +15,9 @@ void dropShadow(Canvas& canvas, const Path& shape, double reach) {
         canvas.soft(shape.moved(0, reach * 0.8), black.alpha(0.55), reach);
 }
 
-Paint glossOf(double strength) { return {white.alpha(0.5 * strength), white.alpha(0.1 * strength)}; }
+Paint glossOf(double strength) {
+    return {white.alpha(0.5 * strength), white.alpha(0.1 * strength)};
+}
 
 /// The shade that a rim casts on what lies inside it.
 void innerShade(Canvas& canvas, const Path& shape, double depth) {
@@ -56,7 +58,8 @@ void badge(Canvas& canvas, const Path& shape, const Plate& style) {
     canvas.layer(bounds.inset(-style.rim), {.shadow = style.shadow}, [&] {
         canvas.fill(shape, style.fill);
         canvas.clip(shape, [&] {
-            canvas.fill(ellipse(around(bounds.at(0.5, 0.1), bounds.w * 1.6, bounds.h * 0.8)), glossOf(style.gloss));
+            canvas.fill(ellipse(around(bounds.at(0.5, 0.1), bounds.w * 1.6, bounds.h * 0.8)),
+                        glossOf(style.gloss));
             if (style.rim > 0)
                 canvas.stroke(shape, black.alpha(0.25), style.rim + 2);
         });
@@ -74,16 +77,19 @@ void well(Canvas& canvas, Rect rect, double radius, double rimWidth, const Paint
 void rim(Canvas& canvas, Rect rect, double radius, double width, const Paint& fill) {
     canvas.stroke(rounded(rect.inset(width / 2), radius - width / 2), fill, width);
     if (width >= 5)
-        canvas.stroke(rounded(rect.inset(width * 0.35), radius - width * 0.35), white.alpha(0.3), width * 0.2);
+        canvas.stroke(rounded(rect.inset(width * 0.35), radius - width * 0.35), white.alpha(0.3),
+                      width * 0.2);
 }
 
 void labelButton(Canvas& canvas, std::string_view label, const Paint& fill, std::string_view icon) {
     const Rect body = canvas.body();
-    plate(canvas, body, {.fill = fill, .radius = std::min(body.h * 0.3, 26.0), .rim = body.h > 80 ? 4.0 : 3.0});
+    plate(canvas, body,
+          {.fill = fill, .radius = std::min(body.h * 0.3, 26.0), .rim = body.h > 80 ? 4.0 : 3.0});
     const double margin = 6 + body.shortSide() * 0.1;
     const double left = icon.empty() ? margin : body.h * 0.98;
     if (!icon.empty())
-        emoji(canvas, icon, label.empty() ? body.centre() : Point{body.x + body.h * 0.56, body.centre().y}, body.h * 0.68);
+        emoji(canvas, icon, label.empty() ? body.centre() : Point{body.x + body.h * 0.56, body.centre().y},
+              body.h * 0.68);
     const double size = body.h * (label.find('\n') == label.npos ? 0.52 : 0.34);
     text(canvas, label, body.centre().moved((left - margin) / 2, -1),
          {.size = size, .outline = fill.last().darker(0.62), .width = body.w - left - margin});
@@ -93,7 +99,8 @@ void closeButton(Canvas& canvas) {
     const Point centre = canvas.body().centre();
     const double radius = canvas.body().shortSide() / 2;
     disc(canvas, centre, radius, {.fill = red, .rim = radius * 0.12});
-    canvas.with({.about = centre, .turn = 45}, [&] { sign(canvas, Sign::plus, centre, radius * 1.1, 0x5C0A0E); });
+    canvas.with({.about = centre, .turn = 45},
+                [&] { sign(canvas, Sign::plus, centre, radius * 1.1, 0x5C0A0E); });
 }
 
 void popupFrame(Canvas& canvas, Rect rect, double band, const Palette& palette) {
@@ -108,7 +115,8 @@ void popupFrame(Canvas& canvas, Rect rect, double band, const Palette& palette) 
         if (band > 0) {
             const Rect head{outer.x, outer.y, outer.w, rect.y + band - outer.y - 2};
             canvas.fill(Rect{head.x, head.bottom(), head.w, 16}, {black.alpha(0.45), clear});
-            canvas.fill(head, {palette.top.mixed(palette.light, 0.45), palette.top, palette.top.mixed(palette.bottom, 0.6)});
+            canvas.fill(head, {palette.top.mixed(palette.light, 0.45), palette.top,
+                               palette.top.mixed(palette.bottom, 0.6)});
             canvas.fill(Rect{head.x, head.y, head.w, head.h * 0.52}, glossOf(0.45));
             canvas.fill(Rect{head.x, head.bottom() - 1, head.w, 3}, gold);
         }
@@ -131,13 +139,15 @@ void ribbon(Canvas& canvas, Rect rect, const Paint& fill, std::string_view label
     for (double side : {1.0, -1.0}) {
         canvas.with({.about = rect.centre(), .scaleX = side}, [&] {
             const Point tip{rect.x, rect.y + h * 0.24}, fold{face.x + h * 0.35, rect.bottom()};
-            const Path tail = polygon({tip, {fold.x, tip.y}, fold, {tip.x, fold.y}, tip.moved(h * 0.24, h * 0.38)});
+            const Path tail =
+                polygon({tip, {fold.x, tip.y}, fold, {tip.x, fold.y}, tip.moved(h * 0.24, h * 0.38)});
             badge(canvas, tail, {.fill = {fill.last(), fill.last().darker(0.3)}, .rim = 2, .gloss = 0});
             canvas.fill(polygon({face.at(0, 1), {fold.x, face.bottom()}, fold}), fill.last().darker(0.65));
         });
     }
     plate(canvas, face, {.fill = fill, .radius = 5, .rim = 2.5, .gloss = 0.6});
-    text(canvas, label, face.centre().moved(0, -1), {.size = face.h * 0.62, .outline = fill.last().darker(0.62), .width = face.w - h * 0.35});
+    text(canvas, label, face.centre().moved(0, -1),
+         {.size = face.h * 0.62, .outline = fill.last().darker(0.62), .width = face.w - h * 0.35});
 }
 
 } // namespace baker

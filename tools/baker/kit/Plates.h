@@ -29,7 +29,8 @@ void well(Canvas& canvas, Rect rect, double radius = 12, double rim = 2, const P
 void rim(Canvas& canvas, Rect rect, double radius, double width, const Paint& fill = goldRim);
 
 /// Fills the canvas with a plate that carries fitted white lettering and, at its left, perhaps an emoji.
-void labelButton(Canvas& canvas, std::string_view label, const Paint& fill = green, std::string_view icon = {});
+void labelButton(Canvas& canvas, std::string_view label, const Paint& fill = green,
+                 std::string_view icon = {});
 /// Fills the canvas with the round red close cross.
 void closeButton(Canvas& canvas);
 

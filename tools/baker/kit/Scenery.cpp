@@ -9,7 +9,8 @@ namespace baker {
 
 void glow(Canvas& canvas, Point centre, double radius, Color color) {
     auto faded = [&](double share) { return color.alpha(color.a * share); };
-    canvas.fill(circle(centre, radius), Paint{color, faded(0.82), faded(0.48), faded(0.2), faded(0.05), faded(0)}.radial());
+    canvas.fill(circle(centre, radius),
+                Paint{color, faded(0.82), faded(0.48), faded(0.2), faded(0.05), faded(0)}.radial());
 }
 
 void rays(Canvas& canvas, Point centre, double radius, Color color, int count, double turn) {
@@ -29,7 +30,8 @@ void bokeh(Canvas& canvas, Rect area, Color color, int count, unsigned seed) {
         const Point centre = chance.within(area);
         const double radius = largest * chance.between(0.25, 1);
         const Color light = color.alpha(color.a * chance.between(0.35, 1));
-        canvas.fill(circle(centre, radius), Paint{light, light.alpha(light.a * 0.7), light.alpha(0)}.radial());
+        canvas.fill(circle(centre, radius),
+                    Paint{light, light.alpha(light.a * 0.7), light.alpha(0)}.radial());
     }
 }
 
@@ -56,9 +58,11 @@ void confetti(Canvas& canvas, Rect area, int count, unsigned seed) {
     Chance chance(seed);
     for (int i = 0; i < count; ++i) {
         const Point centre = chance.within(area);
-        canvas.with({.about = centre, .turn = chance.between(0, 180), .scale = chance.between(0.6, 1.2)}, [&] {
-            canvas.fill(i % 3 ? rounded(around(centre, 14, 7), 1.5) : circle(centre, 4), shaded(hue(i * 47)));
-        });
+        canvas.with({.about = centre, .turn = chance.between(0, 180), .scale = chance.between(0.6, 1.2)},
+                    [&] {
+                        canvas.fill(i % 3 ? rounded(around(centre, 14, 7), 1.5) : circle(centre, 4),
+                                    shaded(hue(i * 47)));
+                    });
     }
 }
 

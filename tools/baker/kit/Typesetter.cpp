@@ -29,10 +29,10 @@ Layout typeset(std::string_view text, const char* family, PangoWeight weight, do
 
     Layout layout(pango_layout_new(context), g_object_unref);
     PangoAttrList* attributes = pango_attr_list_new();
-    for (PangoAttribute* attribute : {pango_attr_family_new(family), pango_attr_weight_new(weight),
-                                      pango_attr_size_new_absolute(pango_units_from_double(size)),
-                                      pango_attr_letter_spacing_new(pango_units_from_double(spacing)),
-                                      pango_attr_fallback_new(false)})
+    for (PangoAttribute* attribute :
+         {pango_attr_family_new(family), pango_attr_weight_new(weight),
+          pango_attr_size_new_absolute(pango_units_from_double(size)),
+          pango_attr_letter_spacing_new(pango_units_from_double(spacing)), pango_attr_fallback_new(false)})
         pango_attr_list_insert(attributes, attribute);
     pango_layout_set_attributes(layout.get(), attributes);
     pango_attr_list_unref(attributes);

@@ -2,4 +2,6 @@
 
 using namespace baker;
 
-const Recipe recipe([](Bakery& out) { out.atlas("Popups", "BuyChips.png").add("Cross_BTN", 64, 64, closeButton); });
+const Recipe recipe([](Bakery& out) {
+    out.atlas("Popups", "BuyChips.png").add("Cross_BTN", 64, 64, closeButton);
+});

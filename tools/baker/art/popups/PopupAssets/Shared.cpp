@@ -4,7 +4,9 @@ using namespace baker;
 
 namespace {
 
-void checkBox(Canvas& c) { well(c, c.box().inset(3), 9, 2.5); }
+void checkBox(Canvas& c) {
+    well(c, c.box().inset(3), 9, 2.5);
+}
 
 const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("Popups", "PopupAssets.png");
@@ -15,7 +17,8 @@ const Recipe recipe([](Bakery& out) {
     });
     atlas.button({"Cross_BTN_01", "Cross_BTN_02"}, 64, 64, closeButton);
     atlas.button({"OK_01", "OK_02"}, 180, 70, [](Canvas& c) { labelButton(c, "OK"); });
-    atlas.button({.up = "Accept_BTN_02", .pressed = "Accept_BTN_01"}, 200, 56, [](Canvas& c) { plate(c, c.body(), {.fill = yellow}); });
+    atlas.button({.up = "Accept_BTN_02", .pressed = "Accept_BTN_01"}, 200, 56,
+                 [](Canvas& c) { plate(c, c.body(), {.fill = yellow}); });
     atlas.add("CheckBox", 40, 40, checkBox);
     atlas.add("CheckBox_selected", 40, 40, [](Canvas& c) {
         checkBox(c);

@@ -3,5 +3,7 @@
 using namespace baker;
 
 const Recipe recipe([](Bakery& out) {
-    out.atlas("Popups", "PopupAssetsBase.png").add("Friends_Base", 900, 520, [](Canvas& c) { popupFrame(c, c.box(), 80); });
+    out.atlas("Popups", "PopupAssetsBase.png").add("Friends_Base", 900, 520, [](Canvas& c) {
+        popupFrame(c, c.box(), 80);
+    });
 });
