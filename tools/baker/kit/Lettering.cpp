@@ -16,9 +16,11 @@ Path glyphs(std::string_view line, Face face, double spacing) {
                                                 : "Dosis";
     Layout layout = typeset(line, family, face == Face::block ? PANGO_WEIGHT_HEAVY : PANGO_WEIGHT_BOLD,
                             masterSize, spacing);
-    Canvas scratch(1, 1);
-    pango_cairo_layout_line_path(scratch.cairo(), pango_layout_get_line_readonly(layout.get(), 0));
-    cairo_path_t* traced = cairo_copy_path_flat(scratch.cairo());
+    // Cairo leaves out glyphs far beyond a surface's edge, and this kind of surface has none.
+    cairo_surface_t* endless = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* scratch = cairo_create(endless);
+    pango_cairo_layout_line_path(scratch, pango_layout_get_line_readonly(layout.get(), 0));
+    cairo_path_t* traced = cairo_copy_path_flat(scratch);
     Path path;
     for (int i = 0; i < traced->num_data; i += traced->data[i].header.length) {
         const cairo_path_data_t* step = traced->data + i;
@@ -30,6 +32,8 @@ Path glyphs(std::string_view line, Face face, double spacing) {
             path.move({step[1].point.x, step[1].point.y});
     }
     cairo_path_destroy(traced);
+    cairo_destroy(scratch);
+    cairo_surface_destroy(endless);
     return path;
 }
 
