@@ -141,9 +141,10 @@ constexpr Particles trumpBurst{.count = 70,
                                .startColorVariance = {0, 0.15, 0.25, 0},
                                .endColor = amber.alpha(0.1)};
 
+/// Soft enough to serve as smoke too.
 void flare(Canvas& c) {
-    glow(c, c.centre(), 32, white.alpha(0.75));
-    sparkle(c, c.centre(), 30);
+    glow(c, c.centre(), 32, white);
+    c.layer({.alpha = 0.7, .blur = 2}, [&] { sparkle(c, c.centre(), 29); });
 }
 
 void glint(Canvas& c) {
