@@ -22,9 +22,12 @@ Player beginner(const Catalogue& catalogue) {
 } // namespace
 
 Backend::Backend(const Options& options)
-    : catalogue(loadCatalogue()), dataDir(madeFolder(options.dataDir)),
-      storeKey(net::storedToken(dataDir + "/store.key")), feedKey(net::storedToken(dataDir + "/feed.key")),
-      store(dataDir + "/server.db"), dice(options.seed ? *options.seed : std::random_device()()),
+    : catalogue(loadCatalogue()),
+      dataDir(madeFolder(options.dataDir)),
+      storeKey(net::storedToken(dataDir + "/store.key")),
+      feedKey(net::storedToken(dataDir + "/feed.key")),
+      store(dataDir + "/server.db"),
+      dice(options.seed ? *options.seed : std::random_device()()),
       newcomer(beginner(catalogue)) {}
 
 Player Backend::newPlayer() {

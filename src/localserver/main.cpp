@@ -8,8 +8,12 @@
 int main(int argc, char** argv) try {
     localserver::Options options;
     CLI::App program("The back end of Larkmoor Vedovo, on 127.0.0.1. Runs until it is interrupted.");
-    program.add_option("--port", options.port, "Port to listen on; 0 picks a free one")->check(CLI::Range(0, 65535));
-    program.add_option("--data-dir", options.dataDir, "Folder of the database and the keys; the game's own, for purchases to be honoured")->required();
+    program.add_option("--port", options.port, "Port to listen on; 0 picks a free one")
+        ->check(CLI::Range(0, 65535));
+    program
+        .add_option("--data-dir", options.dataDir,
+                    "Folder of the database and the keys; the game's own, for purchases to be honoured")
+        ->required();
     program.add_option("--seed", options.seed, "Replays the same spins");
     CLI11_PARSE(program, argc, argv);
 

@@ -92,7 +92,9 @@ std::string postedPaths(const Server& server) {
 void change(Server& server, const std::string& command, std::string rest) {
     const auto queueSpin = [&](const std::string& word) { server.queueSpin(spinKind(word)); };
     const auto queueBonus = [&](const std::string& word) { server.queueBonus(word); };
-    const auto queueGamble = [&](const std::string& word) { server.queueGamble(choose<bool>(word, {{"win", true}, {"lose", false}})); };
+    const auto queueGamble = [&](const std::string& word) {
+        server.queueGamble(choose<bool>(word, {{"win", true}, {"lose", false}}));
+    };
     const auto overrideBootup = [&] {
         const std::string member = takeWord(rest);
         if (rest.empty())
@@ -112,7 +114,10 @@ void change(Server& server, const std::string& command, std::string rest) {
         {"gamble", [&] { forEachWord(rest, queueGamble); }},
         {"bootup", overrideBootup},
         {"friends", [&] { server.setFriendCount(count(rest)); }},
-        {"pictures", [&] { server.setPicturesAvailable(choose<bool>(rest, {{"on", true}, {"off", false}})); }},
+        {"pictures",
+         [&] {
+             server.setPicturesAvailable(choose<bool>(rest, {{"on", true}, {"off", false}}));
+         }},
     };
     choose(command, commands)();
 }

@@ -24,7 +24,8 @@ class Server;
 ///     friends N                          how many friends play
 ///     pictures on|off
 /// Reading:
-///     get chips|coins|level|xp|name|avatar|music|sounds|notifications|converts-coins|free-spins|gifts|buddies
+///     get
+///     chips|coins|level|xp|name|avatar|music|sounds|notifications|converts-coins|free-spins|gifts|buddies
 ///                                        switches read 1 or 0; the buddies' ids are joined by commas
 ///     feed-link                          a link that brings a feed reward
 ///     errors                             the error log, one message a line

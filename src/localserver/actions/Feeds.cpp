@@ -7,7 +7,8 @@
 namespace localserver {
 namespace {
 
-std::string storyHash(const Backend& backend, const std::string& story, const std::string& author, const std::string& day) {
+std::string storyHash(const Backend& backend, const std::string& story, const std::string& author,
+                      const std::string& day) {
     return net::sign(backend.feedKey, net::encodeQuery({{"story", story}, {"uid", author}, {"dt", day}}));
 }
 
@@ -24,7 +25,10 @@ Json storyHashes(const Backend& backend, const std::string& author) {
 std::string storyLink(const Backend& backend, const std::string& author) {
     const std::string story = "level_up", day = std::to_string(today());
     return "fb" + backend.catalogue.facebookAppId + "://play?" +
-           net::encodeQuery({{"story", story}, {"data", storyHash(backend, story, author, day)}, {"uid", author}, {"dt", day}});
+           net::encodeQuery({{"story", story},
+                             {"data", storyHash(backend, story, author, day)},
+                             {"uid", author},
+                             {"dt", day}});
 }
 
 Json collectFeedReward(Call& call) {
@@ -34,10 +38,13 @@ Json collectFeedReward(Call& call) {
     const std::string collector = std::to_string(call.player.id);
 
     // The game sends its link again at every login, so one that brings nothing is no error.
-    if (!net::sameSecret(hash, value("data")) || value("uid") == collector || !call.backend.store.claim("story " + hash + " for " + collector))
+    if (!net::sameSecret(hash, value("data")) || value("uid") == collector ||
+        !call.backend.store.claim("story " + hash + " for " + collector))
         return {{"show_popup", 0}};
     call.player.chips += call.economy().feedReward;
-    return {{"show_popup", 1}, {"chips", call.economy().feedReward}, {"message", "A friend has shared their luck with you"}};
+    return {{"show_popup", 1},
+            {"chips", call.economy().feedReward},
+            {"message", "A friend has shared their luck with you"}};
 }
 
 } // namespace localserver

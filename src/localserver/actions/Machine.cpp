@@ -26,7 +26,10 @@ Json payEntry(const Room& room, const Symbol& symbol, std::size_t count) {
         return {{"payout", pay}, {"game_type", nullptr}, {"pay_jackpot", jackpot ? 1 : 0}};
     }
     const std::string type = symbol.role == Role::Bonus ? "GAME" : "ROOM";
-    return {{"payout", 0}, {"game_type", type}, {"pay_jackpot", 0}, {"credits", {{type + "_" + std::to_string(room.id), pay}}}};
+    return {{"payout", 0},
+            {"game_type", type},
+            {"pay_jackpot", 0},
+            {"credits", {{type + "_" + std::to_string(room.id), pay}}}};
 }
 
 Json payouts(const Room& room) {
@@ -83,7 +86,8 @@ Json updateBuddies(Call& call) {
         require(!buddy.friendId.empty() && buddy.friendId.size() <= longestId, "that is no friend's id");
         buddies.push_back(std::move(buddy));
     }
-    require(std::ranges::is_permutation(buddies, room.symbols, {}, &Buddy::symbol, &Symbol::name), "every symbol needs one friend");
+    require(std::ranges::is_permutation(buddies, room.symbols, {}, &Buddy::symbol, &Symbol::name),
+            "every symbol needs one friend");
     call.player.buddies = std::move(buddies);
     return {};
 }

@@ -19,7 +19,8 @@ Json collectLoginBonus(Call& call) {
 Json levelUp(Call& call) {
     Player& player = call.player;
     const Level left = call.catalogue().level(player.level);
-    require(call.params["new_level"].integer() == player.level + 1 && player.xp >= left.end, "that level has not been reached");
+    require(call.params["new_level"].integer() == player.level + 1 && player.xp >= left.end,
+            "that level has not been reached");
     player.chips += left.reward;
     const Level reached = call.catalogue().level(++player.level);
     return {{"min_range", reached.start}, {"max_range", reached.end}, {"level_rwd", reached.reward}};

@@ -7,7 +7,8 @@ namespace localserver {
 namespace {
 
 net::Field verified(const Call& call, std::string_view payload, std::string_view signature) {
-    require(net::sameSecret(net::sign(call.backend.storeKey, payload), signature), "the store did not sign this receipt");
+    require(net::sameSecret(net::sign(call.backend.storeKey, payload), signature),
+            "the store did not sign this receipt");
     return net::Field::parse(payload);
 }
 
@@ -20,7 +21,8 @@ Json grant(Call& call, const std::string& order, const std::string& product) {
 
     // The App Store's ids carry a prefix, which is a setting of the game.
     const auto& packs = call.catalogue().packs;
-    const auto pack = std::ranges::find_if(packs, [&](const Pack& each) { return product.ends_with(each.storeId); });
+    const auto pack =
+        std::ranges::find_if(packs, [&](const Pack& each) { return product.ends_with(each.storeId); });
     require(pack != packs.end(), "there is no such product");
     call.player.chips += pack->chips;
     if (std::ranges::count(call.player.packsBought, pack->id) == 0)

@@ -54,7 +54,8 @@ Json windowOf(const Room& room, const Spin& spin) {
 Json outcomesOf(const Bet& bet, const Spin& spin) {
     Json outcomes(bet.lines, Json{{"outcome", "lose"}, {"payout", 0}});
     for (const LineWin& win : spin.wins)
-        outcomes[win.line] = {{"outcome", "win"}, {"payout", win.pay * bet.perLine}, {"win", {{"count", win.count}}}};
+        outcomes[win.line] = {
+            {"outcome", "win"}, {"payout", win.pay * bet.perLine}, {"win", {{"count", win.count}}}};
     return outcomes;
 }
 
@@ -70,7 +71,8 @@ Json play(Call& call, const Bet& bet) {
     player.win(payout + jackpot);
     ++player.totalSpins;
     player.gamble = {.lastPayout = payout};
-    player.freeSpins = {player.freeSpins.left + spin.freeSpins, room.id, static_cast<int>(bet.lines), bet.perLine};
+    player.freeSpins = {player.freeSpins.left + spin.freeSpins, room.id, static_cast<int>(bet.lines),
+                        bet.perLine};
     const Plays plays = credit > 0 ? splitCredit(room.bonusPlays, credit) : Plays();
     player.bonus = {plays.count, room.id, plays.wager};
 
@@ -101,7 +103,8 @@ Json freeSpin(Call& call) {
     const Bet bet = readBet(call);
     FreeSpins& won = call.player.freeSpins;
     require(won.left > 0, "no free spin is left");
-    require(won.room == bet.room.id && std::cmp_equal(won.lines, bet.lines) && won.lineBet == bet.perLine, "the free spins were won with another bet");
+    require(won.room == bet.room.id && std::cmp_equal(won.lines, bet.lines) && won.lineBet == bet.perLine,
+            "the free spins were won with another bet");
     --won.left;
     return play(call, bet);
 }

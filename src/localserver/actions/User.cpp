@@ -35,15 +35,21 @@ Json sales(const Call& call) {
 /// Everyone who has played here, among the friends; the biggest winner first.
 Json leaderboard(Store& store) {
     std::multimap<double, Json, std::greater<>> ranked;
-    const auto add = [&](const std::string& id, const std::string& name, double won, const std::string& facebookId, const std::string& avatar) {
-        ranked.emplace(won, Json{{"id", id}, {"name", name}, {"total_won", std::floor(won)}, {"fb_user_id", facebookId}, {"image_url", avatar}});
+    const auto add = [&](const std::string& id, const std::string& name, double won,
+                         const std::string& facebookId, const std::string& avatar) {
+        ranked.emplace(won, Json{{"id", id},
+                                 {"name", name},
+                                 {"total_won", std::floor(won)},
+                                 {"fb_user_id", facebookId},
+                                 {"image_url", avatar}});
     };
     for (int number = 0; number < usualFriendCount; ++number) {
         const Person rival = playingFriend(number);
         add(rival.id, rival.name(), rival.totalWon, rival.id, "");
     }
     for (const Player& player : store.everyone())
-        add(std::to_string(player.id), player.name.empty() ? "Guest" : player.name, player.totalWon, player.facebookId, player.avatar);
+        add(std::to_string(player.id), player.name.empty() ? "Guest" : player.name, player.totalWon,
+            player.facebookId, player.avatar);
 
     Json rows = Json::array();
     for (auto& [won, row] : ranked)
@@ -60,15 +66,19 @@ std::ptrdiff_t characterCount(std::string_view utf8) {
 Json getUser(Call& call) {
     const Player& player = call.player;
     const Level level = call.catalogue().level(player.level);
-    return {{"user_info", userInfo(call)},
-            {"level_range", {{"min_range", level.start}, {"max_range", level.end}, {"level_rwd", level.reward}}},
-            {"stats", {{"crt_tstamp", player.created}, {"total_won", std::floor(player.totalWon)}, {"total_spins", player.totalSpins}}},
-            {"usr_pref", player.preferences},
-            {"server_time", now()},
-            {"coins_chips", call.economy().coinsPerChip},
-            {"virality_info", storyHashes(call.backend, std::to_string(player.id))},
-            {"usr_sale", sales(call)},
-            {"glb_leadrbrd", leaderboard(call.backend.store)}};
+    return {
+        {"user_info", userInfo(call)},
+        {"level_range", {{"min_range", level.start}, {"max_range", level.end}, {"level_rwd", level.reward}}},
+        {"stats",
+         {{"crt_tstamp", player.created},
+          {"total_won", std::floor(player.totalWon)},
+          {"total_spins", player.totalSpins}}},
+        {"usr_pref", player.preferences},
+        {"server_time", now()},
+        {"coins_chips", call.economy().coinsPerChip},
+        {"virality_info", storyHashes(call.backend, std::to_string(player.id))},
+        {"usr_sale", sales(call)},
+        {"glb_leadrbrd", leaderboard(call.backend.store)}};
 }
 
 Json updateNameAndImage(Call& call) {

@@ -38,36 +38,48 @@ Shape disc(Point centre, float radius) {
 Shape stroke(Point from, Point to, float radius) {
     const auto distance = [=](Point at) {
         const Point line{to.x - from.x, to.y - from.y}, way{at.x - from.x, at.y - from.y};
-        const float along = std::clamp((way.x * line.x + way.y * line.y) / (line.x * line.x + line.y * line.y), 0.F, 1.F);
+        const float along =
+            std::clamp((way.x * line.x + way.y * line.y) / (line.x * line.x + line.y * line.y), 0.F, 1.F);
         return length(way.x - along * line.x, way.y - along * line.y) - radius;
     };
-    return grown({distance, {std::min(from.x, to.x), std::min(from.y, to.y)}, {std::max(from.x, to.x), std::max(from.y, to.y)}}, radius);
+    return grown({distance,
+                  {std::min(from.x, to.x), std::min(from.y, to.y)},
+                  {std::max(from.x, to.x), std::max(from.y, to.y)}},
+                 radius);
 }
 
 Shape outline(const Shape& shape, float radius) {
-    return grown({[=](Point at) { return std::abs(shape.distance(at)) - radius; }, shape.least, shape.most}, radius);
+    return grown({[=](Point at) { return std::abs(shape.distance(at)) - radius; }, shape.least, shape.most},
+                 radius);
 }
 
 Shape operator&(const Shape& shape, const Shape& other) {
-    return {[=](Point at) { return std::max(shape.distance(at), other.distance(at)); }, shape.least, shape.most};
+    return {[=](Point at) { return std::max(shape.distance(at), other.distance(at)); }, shape.least,
+            shape.most};
 }
 
 Shape operator-(const Shape& shape, const Shape& other) {
-    return {[=](Point at) { return std::max(shape.distance(at), -other.distance(at)); }, shape.least, shape.most};
+    return {[=](Point at) { return std::max(shape.distance(at), -other.distance(at)); }, shape.least,
+            shape.most};
 }
 
 Rgb mix(Rgb from, Rgb to, float share) {
     const auto weight = static_cast<Rgb>(std::clamp(share, 0.F, 1.F) * 256);
-    const auto blend = [&](Rgb mask) { return (((from & mask) * (256 - weight) + (to & mask) * weight) >> 8) & mask; };
+    const auto blend = [&](Rgb mask) {
+        return (((from & mask) * (256 - weight) + (to & mask) * weight) >> 8) & mask;
+    };
     return blend(0xFF00FF) | blend(0x00FF00);
 }
 
-Canvas::Canvas(int width, int height) : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height)) {}
+Canvas::Canvas(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height)) {}
 
 void Canvas::shade(const Shape& shape, Rgb top, Rgb bottom, float opacity) {
     // The sheet covers the picture and is centred on it.
     const float scale = static_cast<float>(std::max(width_, height_)) / sheet;
-    const auto onSheet = [&](int pixel, int side) { return (static_cast<float>(2 * pixel + 1 - side) / scale + sheet) / 2; };
+    const auto onSheet = [&](int pixel, int side) {
+        return (static_cast<float>(2 * pixel + 1 - side) / scale + sheet) / 2;
+    };
     const auto toPixel = [&](float place, int side, int margin) {
         return std::clamp(static_cast<int>((place - sheet / 2) * scale) + side / 2 + margin, 0, side);
     };
@@ -92,7 +104,8 @@ std::string Canvas::png() const {
 
     std::string file;
     const auto append = [](void* text, void* data, int size) {
-        static_cast<std::string*>(text)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+        static_cast<std::string*>(text)->append(static_cast<const char*>(data),
+                                                static_cast<std::size_t>(size));
     };
     stbi_write_png_to_func(append, &file, width_, height_, 3, bytes.data(), 3 * width_);
     return file;

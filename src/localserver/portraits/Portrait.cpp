@@ -12,7 +12,8 @@ constexpr Rgb white = 0xFFFFFF, ink = 0x24141E;
 constexpr std::array<Rgb, 11> brights{0xFF6B81, 0x3FA9F5, 0xFFC233, 0x9B6BF2, 0x2ECC9A, 0xFF8C42,
                                       0x5C7CFA, 0xF36FD0, 0x8BD346, 0x22C3D6, 0xF2545B};
 constexpr std::array<Rgb, 6> skins{0xFFE0C7, 0xFAD0AE, 0xEDB98A, 0xD79E6C, 0xB4764A, 0x8A5636};
-constexpr std::array<Rgb, 8> hairs{0x2B2230, 0x4A2C1F, 0x7A4524, 0xC4552A, 0xE8B84F, 0x33282A, 0xB9BCCB, 0x6B2F4F};
+constexpr std::array<Rgb, 8> hairs{0x2B2230, 0x4A2C1F, 0x7A4524, 0xC4552A,
+                                   0xE8B84F, 0x33282A, 0xB9BCCB, 0x6B2F4F};
 constexpr std::array<Rgb, 4> irises{0x5A3418, 0x2F74B5, 0x3B8652, 0x3A2418};
 constexpr std::array<float, 2> sides{-1, 1};
 
@@ -105,7 +106,8 @@ void drawSmile(Canvas& canvas, const Looks& looks) {
         canvas.fill(ellipse({50 + side * 14.5F, 59}, 4.5, 3), 0xFF5A6E, 0.22F);
     if (looks.beard)
         model(canvas, ellipse({50, 52}, 23.5, 27) - ellipse({50, 40}, 29, 21), looks.hair);
-    canvas.fill(ellipse({50, 57}, 3, 2.2F) - ellipse({50, 55.6F}, 3.4F, 2.2F), mix(looks.skin, 0x70281C, 0.45F));
+    canvas.fill(ellipse({50, 57}, 3, 2.2F) - ellipse({50, 55.6F}, 3.4F, 2.2F),
+                mix(looks.skin, 0x70281C, 0.45F));
     if (!looks.laughs) {
         canvas.fill(ellipse({50, 62}, 8, 5.8F) - ellipse({50, 59.5}, 9.5, 6), looks.beard ? white : 0xA8323E);
         return;
@@ -129,7 +131,8 @@ void drawHairInFront(Canvas& canvas, const Looks& looks) {
     if (looks.style == Hair::Quiff)
         model(canvas, stroke({42, 24}, {60, 20}, 10), looks.hair);
     if (looks.style == Hair::Curls)
-        for (const Point curl : {Point{27, 36}, {73, 36}, {31, 26}, {69, 26}, {39, 20}, {61, 20}, {50, 18}, {43, 28}, {57, 28}})
+        for (const Point curl :
+             {Point{27, 36}, {73, 36}, {31, 26}, {69, 26}, {39, 20}, {61, 20}, {50, 18}, {43, 28}, {57, 28}})
             model(canvas, disc(curl, 7.5), looks.hair);
     if (looks.style == Hair::Cap) {
         model(canvas, ellipse({50, 38}, 27, 24) - ellipse({50, 55}, 50, 21), looks.shirt);

@@ -33,7 +33,8 @@ Economy readEconomy(const net::Field& file, const net::Field& bootup) {
 std::vector<Level> readLevels(const net::Field& file) {
     std::vector<Level> levels;
     for (const auto& row : file.elements())
-        levels.push_back({levels.empty() ? 0 : levels.back().end, row["end"].number(), row["reward"].number()});
+        levels.push_back(
+            {levels.empty() ? 0 : levels.back().end, row["end"].number(), row["reward"].number()});
     if (levels.empty())
         file.refuse("holds no level");
     return levels;
@@ -49,7 +50,8 @@ Level Catalogue::level(int number) const {
 }
 
 int Catalogue::roomsOpenAt(int level) const {
-    return static_cast<int>(std::ranges::count_if(rooms, [&](const Room& room) { return room.level <= level; }));
+    return static_cast<int>(
+        std::ranges::count_if(rooms, [&](const Room& room) { return room.level <= level; }));
 }
 
 Catalogue loadCatalogue() {
@@ -66,10 +68,12 @@ Catalogue loadCatalogue() {
         catalogue.bets.push_back({step["bet_chips"].number(), step["req_level"].integer(1)});
     for (const auto& room : setup["room_info"].elements())
         if (room["req_level"].integer(0) > 0)
-            catalogue.rooms.push_back(readRoom(room, documentOf("rooms/" + room["name_en"].text() + ".json"), paylines));
+            catalogue.rooms.push_back(
+                readRoom(room, documentOf("rooms/" + room["name_en"].text() + ".json"), paylines));
     for (const auto& group : setup["storedata"].elements())
         for (const auto& pack : group.elements())
-            catalogue.packs.push_back({pack["id"].integer(), pack["store_id"].text(), pack["chips"].number()});
+            catalogue.packs.push_back(
+                {pack["id"].integer(), pack["store_id"].text(), pack["chips"].number()});
     return catalogue;
 }
 

@@ -19,9 +19,9 @@ constexpr std::array firstNames{
     "Liam",  "Maya",  "Nico",  "Olivia", "Pablo", "Quinn", "Ravi",  "Sofia", "Theo",   "Uma",   "Victor",
     "Wendy", "Yusuf", "Zara",  "Arlo",   "Bella", "Cyrus", "Dina",  "Emil",  "Farah",  "Gus",   "Hana",
     "Ivan",  "Jade",  "Kofi",  "Lena",   "Marco", "Nina",  "Omar",  "Priya", "Rafael", "Tess",  "Walt"};
-constexpr std::array lastNames{"Okafor", "Silva", "Martin", "Patel", "Rossi",  "Weber", "Kim",   "Sato",
-                               "Costa",  "Berg",  "Novak",  "Walsh", "Cohen",  "Ruiz",  "Hart",  "Vega",
-                               "Frost",  "Nair",  "Lund",   "Blake", "Moreau", "Dunn",  "Chen",  "Aydin",
+constexpr std::array lastNames{"Okafor", "Silva", "Martin", "Patel", "Rossi",  "Weber", "Kim",  "Sato",
+                               "Costa",  "Berg",  "Novak",  "Walsh", "Cohen",  "Ruiz",  "Hart", "Vega",
+                               "Frost",  "Nair",  "Lund",   "Blake", "Moreau", "Dunn",  "Chen", "Aydin",
                                "Khan",   "Reed",  "Flores", "Quist", "Adler"};
 
 Person named(std::int64_t id, int number) {
@@ -52,7 +52,8 @@ Person invitableFriend(int number) {
 std::optional<Person> findFriend(std::string_view id, int friendCount) {
     std::int64_t value = 0;
     const char* end = id.data() + id.size();
-    if (std::from_chars(id.data(), end, value).ptr != end || value < firstFriendId || value >= firstFriendId + friendCount)
+    if (std::from_chars(id.data(), end, value).ptr != end || value < firstFriendId ||
+        value >= firstFriendId + friendCount)
         return std::nullopt;
     return playingFriend(static_cast<int>(value - firstFriendId));
 }

@@ -12,7 +12,9 @@ int fiveTimesTheBet(std::size_t lines) {
 }
 
 void payLine(const Room& room, std::size_t line, Spin& spin) {
-    const auto shown = [&](std::size_t reel) { return &room.symbols[spin.window[room.paylines[line][reel]][reel]]; };
+    const auto shown = [&](std::size_t reel) {
+        return &room.symbols[spin.window[room.paylines[line][reel]][reel]];
+    };
     const Symbol* first = shown(0);
     const bool bonus = first->role == Role::Bonus;
     std::size_t count = 1;
@@ -30,7 +32,9 @@ void payLine(const Room& room, std::size_t line, Spin& spin) {
 bool isOfKind(const Spin& spin, std::size_t lines, SpinKind kind) {
     const bool freeSpins = spin.freeSpins > 0, bonus = spin.bonusCredit > 0;
     if (freeSpins || bonus) {
-        const auto feature = !bonus ? SpinKind::FreeSpins : freeSpins ? SpinKind::FreeSpinsAndBonusGame : SpinKind::BonusGame;
+        const auto feature = !bonus      ? SpinKind::FreeSpins
+                             : freeSpins ? SpinKind::FreeSpinsAndBonusGame
+                                         : SpinKind::BonusGame;
         return kind == feature && spin.pay == 0;
     }
     if (spin.jackpot)

@@ -54,7 +54,8 @@ sqlite3_stmt* Database::prepared(std::string_view sql) {
     auto found = statements_.find(sql);
     if (found == statements_.end()) {
         sqlite3_stmt* statement = nullptr;
-        check(sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr));
+        check(sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &statement,
+                                 nullptr));
         found = statements_.emplace(sql, statement).first;
     }
     return found->second.get();

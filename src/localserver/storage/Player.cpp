@@ -13,10 +13,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BonusCredit, playsLeft, room, wa
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Gamble, lastPayout, stake, lostStake, retried)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Gift, id, senderNumber)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Buddy, symbol, friendId)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, created, facebookId, name, avatar, preferences, chips,
-                                                level, xp, totalWon, totalSpins, bonusReadyAt, packsBought,
-                                                jackpots, freeSpins, bonus, gamble, buddies, coins,
-                                                convertsCoins, gifts, giftsReceived, giftDay, coinsThatDay)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, created, facebookId, name, avatar, preferences,
+                                                chips, level, xp, totalWon, totalSpins, bonusReadyAt,
+                                                packsBought, jackpots, freeSpins, bonus, gamble, buddies,
+                                                coins, convertsCoins, gifts, giftsReceived, giftDay,
+                                                coinsThatDay)
 
 void Player::win(double amount) {
     chips += amount;

@@ -50,7 +50,8 @@ struct Player {
     std::string facebookId;
     std::string name;
     std::string avatar = "1";
-    std::map<std::string, int> preferences{{"bg_music", 1}, {"game_sound", 1}, {"send_local_notification", 1}};
+    std::map<std::string, int> preferences{
+        {"bg_music", 1}, {"game_sound", 1}, {"send_local_notification", 1}};
 
     double chips = 0;
     int level = 1;

@@ -7,7 +7,8 @@
 namespace localserver {
 
 std::string resourceFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/larkmoor/server";
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
+           "share/larkmoor/server";
 }
 
 std::optional<std::string> readResource(std::string_view path) {

@@ -35,7 +35,8 @@ Store::Store(const std::string& path) : database_(path, schema) {}
 
 void Store::save(Player& player) {
     if (player.id == 0)
-        player.id = std::stoll(database_.run("INSERT INTO players (record) VALUES ('{}') RETURNING id").at(0));
+        player.id =
+            std::stoll(database_.run("INSERT INTO players (record) VALUES ('{}') RETURNING id").at(0));
     database_.run("UPDATE players SET record = ? WHERE id = ?", {toRecord(player), player.id});
 }
 
@@ -55,7 +56,8 @@ void Store::link(std::string_view key, const Player& player) {
 }
 
 std::optional<Player> Store::linkedTo(std::string_view key) {
-    return playerOf(database_.first("SELECT record FROM links JOIN players ON id = player WHERE key = ?", {key}));
+    return playerOf(
+        database_.first("SELECT record FROM links JOIN players ON id = player WHERE key = ?", {key}));
 }
 
 std::string Store::logIn(const Player& player) {
@@ -78,15 +80,20 @@ std::optional<Player> Store::lastLoggedIn() {
 
 void Store::keepAnswer(const Player& player, std::int64_t sequence, std::string_view answer) {
     database_.run("INSERT INTO answers VALUES (?, ?, ?)", {player.id, sequence, answer});
-    database_.run("DELETE FROM answers WHERE player = ? AND sequence < ?", {player.id, sequence - answersKept});
+    database_.run("DELETE FROM answers WHERE player = ? AND sequence < ?",
+                  {player.id, sequence - answersKept});
 }
 
 std::optional<std::string> Store::keptAnswer(const Player& player, std::int64_t sequence) {
-    return database_.first("SELECT answer FROM answers WHERE player = ? AND sequence = ?", {player.id, sequence});
+    return database_.first("SELECT answer FROM answers WHERE player = ? AND sequence = ?",
+                           {player.id, sequence});
 }
 
 bool Store::isOutdated(const Player& player, std::int64_t sequence) {
-    return !database_.run("SELECT 1 FROM answers WHERE player = ? AND sequence > ? LIMIT 1", {player.id, sequence + answersKept}).empty();
+    return !database_
+                .run("SELECT 1 FROM answers WHERE player = ? AND sequence > ? LIMIT 1",
+                     {player.id, sequence + answersKept})
+                .empty();
 }
 
 std::string Store::issueToken() {
@@ -104,12 +111,14 @@ bool Store::claim(std::string_view key) {
 }
 
 void Store::note(Journal journal, std::string_view line) {
-    database_.run("INSERT INTO journal (kind, line) VALUES (?, ?)", {static_cast<std::int64_t>(journal), line});
+    database_.run("INSERT INTO journal (kind, line) VALUES (?, ?)",
+                  {static_cast<std::int64_t>(journal), line});
     database_.run("DELETE FROM journal WHERE id <= last_insert_rowid() - ?", {linesKept});
 }
 
 std::vector<std::string> Store::lines(Journal journal) {
-    return database_.run("SELECT line FROM journal WHERE kind = ? ORDER BY id", {static_cast<std::int64_t>(journal)});
+    return database_.run("SELECT line FROM journal WHERE kind = ? ORDER BY id",
+                         {static_cast<std::int64_t>(journal)});
 }
 
 } // namespace localserver

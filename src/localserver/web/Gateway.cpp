@@ -72,7 +72,8 @@ WebAnswer answerGateway(Backend& backend, const WebRequest& request) {
     amf::Object result{{{"meta", amf::Object{{{"trans_sig", sequence ? *sequence : amf::Value()}}}}}};
     amf::Array response;
     try {
-        const auto envelope = net::Field::parse(toJson(call->argument).dump(-1, ' ', false, Json::error_handler_t::replace));
+        const auto envelope =
+            net::Field::parse(toJson(call->argument).dump(-1, ' ', false, Json::error_handler_t::replace));
         response.elements.emplace_back(backend.transaction([&] { return process(backend, envelope); }));
     } catch (const net::BadData& refusal) {
         result.members.push_back({"error", amf::Object{{{"message", refusal.what()}}}});

@@ -40,7 +40,8 @@ HttpHost::HttpHost(int port, const Handler& handler) : server_(std::make_unique<
     };
     server_->Get(".*", serve).Post(".*", serve);
     server_->set_tcp_nodelay(true).set_payload_max_length(largestBody);
-    // A connection kept alive would hold a worker, and hold up the stop; a new one costs next to nothing here.
+    // A connection kept alive would hold a worker, and hold up the stop; a new one costs next to nothing
+    // here.
     server_->set_keep_alive_max_count(1);
     // In place of the library's SO_REUSEPORT, which lets a second server share the port unnoticed.
     server_->set_socket_options([this](socket_t socket) {
@@ -49,7 +50,9 @@ HttpHost::HttpHost(int port, const Handler& handler) : server_(std::make_unique<
         socket_ = socket;
     });
 
-    port_ = port == 0 ? server_->bind_to_any_port(loopback) : server_->bind_to_port(loopback, port) ? port : -1;
+    port_ = port == 0                               ? server_->bind_to_any_port(loopback)
+            : server_->bind_to_port(loopback, port) ? port
+                                                    : -1;
     // The library's backlog of five would drop a burst of picture requests, each for a whole second.
     if (port_ < 0 || listen(socket_, SOMAXCONN) != 0)
         throw std::runtime_error("can't listen on port " + std::to_string(port));

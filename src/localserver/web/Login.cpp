@@ -35,7 +35,8 @@ WebAnswer logInGuest(Backend& backend, const std::string& device) {
 
 WebAnswer logInFacebook(Backend& backend, const WebRequest& request, const std::string& device) {
     const Person person = facebookPlayer();
-    if (request.field("fb_user_id") != person.id || !backend.store.knowsToken(request.field("fb_access_token")))
+    if (request.field("fb_user_id") != person.id ||
+        !backend.store.knowsToken(request.field("fb_access_token")))
         return failure(403, "Facebook does not know this login");
 
     const std::string key = "Facebook id " + person.id;
@@ -55,7 +56,9 @@ WebAnswer answerLogin(Backend& backend, const WebRequest& request) {
     const std::string device = request.field("lmc_id"), type = request.field("type");
     if (!isDeviceId(device) || (type != "guest" && type != "fb"))
         return failure(400, "a login needs a device and a type");
-    return backend.transaction([&] { return type == "guest" ? logInGuest(backend, device) : logInFacebook(backend, request, device); });
+    return backend.transaction([&] {
+        return type == "guest" ? logInGuest(backend, device) : logInFacebook(backend, request, device);
+    });
 }
 
 WebAnswer answerMerge(Backend& backend, const WebRequest& request) {

@@ -17,7 +17,9 @@ WebAnswer answerResource(std::string_view path) {
     auto bytes = readResource(path);
     if (!bytes)
         return failure(404, "no such file");
-    const char* type = path.ends_with(".json") ? "application/json" : path.ends_with(".html") ? "text/html" : "application/octet-stream";
+    const char* type = path.ends_with(".json")   ? "application/json"
+                       : path.ends_with(".html") ? "text/html"
+                                                 : "application/octet-stream";
     return {std::move(*bytes), type};
 }
 
