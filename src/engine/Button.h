@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Handler.h"
 #include "engine/TextField.h"
 #include "engine/Texture.h"
 
@@ -36,6 +37,23 @@ public:
 
     /// The name of the up texture.
     std::string name() const override;
+
+protected:
+    void advance(double seconds) override;
+    std::optional<Matrix> childEffect() const override;
+
+private:
+    class Art;
+
+    void follow(const Touch& touch);
+    bool usable() const;
+    void release();
+    void trigger();
+
+    std::shared_ptr<Art> art_;
+    Ref<TextField> label_;
+    std::vector<Handler> taps_;
+    bool held_ = false;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Handler.h"
 #include "engine/Image.h"
 
 namespace engine {
@@ -32,6 +33,27 @@ public:
     bool playing() const;
     int frame() const;
     int frameCount() const;
+
+protected:
+    void advance(double seconds) override;
+
+private:
+    void rewind();
+    /// Shows the first frame from `index` on, in the direction of play, that is not skipped.
+    bool seek(int index);
+    /// True when the next pass follows on.
+    bool endPass();
+
+    std::vector<Texture> frames_;
+    std::vector<double> durations_;
+    Handler onEnd_;
+    int frame_ = 0;
+    int direction_ = 1;
+    /// Seconds into the present frame.
+    double elapsed_ = 0;
+    bool playing_ = true;
+    /// Tells, after the handler, that it has called `play` or its like.
+    bool steered_ = false;
 };
 
 } // namespace engine

@@ -50,6 +50,7 @@ struct Matrix {
     }
     /// The upright box around the mapped rectangle.
     Rect operator()(const Rect& rect) const;
+    /// All NaN where there is none, as at a scale of 0.
     Matrix inverted() const;
 };
 

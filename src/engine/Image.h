@@ -20,6 +20,14 @@ public:
     void readjustSize();
 
     std::string name() const override;
+
+protected:
+    Rect contentBounds() const override { return area_; }
+    void draw(Painter& painter, const Placement& placement) const override;
+
+private:
+    Rect area_;
+    Texture texture_;
 };
 
 } // namespace engine

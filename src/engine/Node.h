@@ -4,6 +4,7 @@
 #include "engine/Scope.h"
 
 #include <concepts>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class Node;
 class Painter;
 class Stage;
 struct Placement;
@@ -27,9 +29,12 @@ public:
     Ref(U& node) : std::shared_ptr<T>(std::static_pointer_cast<U>(node.shared_from_this())) {}
 };
 
+/// Owns a new node so that, should it go without `dispose`, its scope ends while it is still whole.
+std::shared_ptr<Node> adopt(Node* node);
+
 template <class T, class... Arguments>
 Ref<T> make(Arguments&&... arguments) {
-    return std::make_shared<T>(std::forward<Arguments>(arguments)...);
+    return std::static_pointer_cast<T>(adopt(new T(std::forward<Arguments>(arguments)...)));
 }
 
 /// A finger or the mouse. Every phase goes to the node on which the touch began, and bubbles from there.
@@ -93,7 +98,7 @@ public:
     /// Leaves the parent. Its timers and listeners stay, and it may be added again.
     void remove();
     /// Leaves the parent and ends its scope and those of all its descendants. Harmless twice, and from
-    /// inside the node's own handlers.
+    /// inside the node's own handlers. The descendants stay where they are within it.
     void dispose();
     void disposeChildren();
 
@@ -104,6 +109,8 @@ public:
     Stage* stage() const { return stage_; }
     /// On the stage, with itself and every ancestor visible.
     bool showing() const;
+    /// True for the node itself and for its descendants.
+    bool contains(const Node* other) const;
 
     /// Ends at `dispose`.
     Scope& scope();
@@ -121,6 +128,7 @@ public:
         });
     }
     /// Bubbles through the ancestors that the node has at this moment, which stay alive meanwhile.
+    /// What a listener throws goes to the stage's faults, and the next one still runs.
     template <class Event>
     void raise(const Event& event) {
         bubble(typeid(Event), &event);
@@ -143,17 +151,52 @@ protected:
     /// Runs every frame while the node is on the stage, visible or not, once it has called `animate`.
     virtual void advance(double /*seconds*/) {}
     void animate();
+    /// Moves the children as they are drawn, and leaves their bounds and touches alone.
+    virtual std::optional<Matrix> childEffect() const { return {}; }
+    /// Adds a child that is a piece of the node itself, which `disposeChildren` spares.
+    void addFixture(const std::shared_ptr<Node>& child);
+    /// Reports what the step throws to the faults; on a node that never was on a stage it is thrown on.
+    void attempt(const Callback& step) const;
 
 private:
     friend class Stage;
+    friend std::shared_ptr<Node> adopt(Node* node);
+
+    struct Listener;
+    struct Extras;
+    static constexpr int noSlot = -1;
 
     void insert(std::shared_ptr<Node> child, std::size_t index);
     void listen(std::type_index type, const Scope& owner, std::function<void(const void*)> handler);
     void bubble(std::type_index type, const void* event);
 
+    void notify(std::type_index type, const void* event);
+
+    Extras& extras();
+    std::shared_ptr<Node> release(const Node& child);
+    void refuse(std::shared_ptr<Node> child);
+    void enter(Stage& stage);
+    void announce();
+    void leave();
+    void disposeTree(std::exception_ptr& failure);
+    void endScope();
+
+    void paint(Painter& painter, const Placement& outer) const;
+    Node* pick(Point inParent, Point onStage);
+
+    bool disposed_ = false;
+    bool announced_ = false;
+    bool animated_ = false;
+    bool fixture_ = false;
+    /// Its place among the stage's animated nodes.
+    int slot_ = noSlot;
+    std::vector<std::shared_ptr<Node>> children_;
     Node* parent_ = nullptr;
     Stage* stage_ = nullptr;
-    std::vector<std::shared_ptr<Node>> children_;
+    /// The stage that it is on or was on last, which keeps what it lets go of until the frame ends.
+    std::weak_ptr<Stage> home_;
+    /// The scope and the listeners, which most nodes never need.
+    std::unique_ptr<Extras> extras_;
 };
 
 /// Gives a node class the setters that chain: `add(image("lock")).at(x, y).untouchable()`.

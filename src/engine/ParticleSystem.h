@@ -1,14 +1,12 @@
 #pragma once
 
+#include "engine/Handler.h"
 #include "engine/Node.h"
+#include "engine/Particle.h"
+#include "engine/Random.h"
 #include "engine/Texture.h"
 
 namespace engine {
-
-class Random;
-
-/// What a particle-designer file (".pex") says.
-struct ParticleConfig;
 
 /// Particles of one texture, in one draw call. It has no bounds and takes no touches. Without a
 /// configuration it shows nothing and still keeps its times.
@@ -36,6 +34,25 @@ public:
 
     bool emitting() const;
     int particleCount() const;
+
+protected:
+    void advance(double seconds) override;
+    void draw(Painter& painter, const Placement& placement) const override;
+
+private:
+    void age(double seconds);
+    void emit(double seconds);
+
+    std::shared_ptr<const ParticleConfig> config_;
+    Texture texture_;
+    Random random_;
+    std::vector<Particle> particles_;
+    Handler onEnd_;
+    /// Seconds of emission left, and until the next particle.
+    double remaining_ = 0, untilNext_ = 0;
+    /// Started, and the end not yet told.
+    bool active_ = false;
+    bool disposeAtEnd_ = false;
 };
 
 } // namespace engine

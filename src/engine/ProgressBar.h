@@ -19,6 +19,15 @@ public:
     double fraction() const;
     /// Where the fill is drawn, in the bar's own coordinates.
     Rect fillBounds() const;
+
+protected:
+    Rect contentBounds() const override;
+    void draw(Painter& painter, const Placement& placement) const override;
+
+private:
+    Texture background_, leftEnd_, middle_, rightEnd_;
+    Rect full_;
+    double minimum_ = 0, maximum_ = 1, value_ = 0;
 };
 
 } // namespace engine

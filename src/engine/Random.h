@@ -24,6 +24,9 @@ public:
         for (int last = static_cast<int>(items.size()) - 1; last > 0; --last)
             std::swap(items[last], items[integer(0, last)]);
     }
+
+private:
+    std::uint64_t state_;
 };
 
 } // namespace engine

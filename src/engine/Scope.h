@@ -3,8 +3,11 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace engine {
+
+class Node;
 
 using Callback = std::function<void()>;
 
@@ -15,9 +18,15 @@ public:
     explicit Lifetime(std::weak_ptr<const void> token) : token_(std::move(token)) {}
 
     bool alive() const { return !token_.expired(); }
+    /// Keeps the node that owns the scope, if one does, in being: held around a callback, which may
+    /// dispose that node and go on using it.
+    std::shared_ptr<const void> hold() const;
 
 private:
+    friend class Scope;
+
     std::weak_ptr<const void> token_;
+    const Node* owner_ = nullptr;
 };
 
 /// What every timer, tween, listener, load and request callback belongs to and ends with. That is why
@@ -33,6 +42,7 @@ public:
     Lifetime lifetime() const;
 
     /// Whatever belongs to the scope never runs again, nor does what joins it later. Harmless twice.
+    /// What a clean-up throws is thrown on once the others have run.
     void end();
     /// Ends what belongs to the scope so far, and begins anew.
     void renew();
@@ -43,10 +53,23 @@ public:
     template <class F>
     auto guard(F callback) const {
         return [life = lifetime(), callback = std::move(callback)](auto&&... arguments) mutable {
-            if (life.alive())
-                callback(std::forward<decltype(arguments)>(arguments)...);
+            if (!life.alive())
+                return;
+            const auto held = life.hold();
+            callback(std::forward<decltype(arguments)>(arguments)...);
         };
     }
+
+private:
+    friend class Node;
+
+    /// Ends the scope beyond renewal.
+    void close();
+
+    std::shared_ptr<const void> token_;
+    std::vector<Callback> cleanUps_;
+    const Node* owner_ = nullptr;
+    bool closed_ = false;
 };
 
 } // namespace engine

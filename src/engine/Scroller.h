@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Handler.h"
+#include "engine/Kinetics.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -26,6 +28,35 @@ public:
     void scrollTo(double offset);
     /// After every change of the offset.
     Scroller& onScroll(Callback handler);
+
+protected:
+    Rect contentBounds() const override { return window_; }
+    void advance(double seconds) override;
+
+private:
+    enum class Grip { None, Touched, Dragged };
+
+    void follow(const Touch& touch);
+    void grab(double finger);
+    void drag(double finger);
+    void takeTouch();
+    void moveTo(double offset);
+    double along(Point point) const { return axis_ == Axis::Horizontal ? point.x : point.y; }
+    double windowLength() const { return along({window_.width, window_.height}); }
+
+    Axis axis_;
+    Rect window_;
+    Ref<Group> content_;
+    std::optional<double> contentLength_;
+    Handler onScroll_;
+
+    Motion motion_;
+    Grip grip_ = Grip::None;
+    Speedometer finger_;
+    /// Where the finger would have to be for an offset of 0, and where it came down.
+    double anchor_ = 0, touchedAt_ = 0;
+    /// Seconds for which the content may lie still before its length is measured again.
+    double rest_ = 0;
 };
 
 } // namespace engine

@@ -20,8 +20,10 @@ public:
 
     void emit(Arguments... arguments) const {
         for (const Slot& slot : std::vector(slots_))
-            if (slot.life.alive())
+            if (slot.life.alive()) {
+                const auto held = slot.life.hold();
                 slot.handler(arguments...);
+            }
     }
 
 private:

@@ -25,9 +25,12 @@ public:
 
     /// The topmost visible, touchable node whose content lies under the point, at alpha 0 too.
     Node* hitTest(Point point);
+    /// A node that leaves the stage under the finger gets `Cancelled`; its ancestors keep the touch.
     void touch(const Touch& touch);
     /// Gives the present touch to `node`: whatever lies between it and the touched node gets `Cancelled`.
     void captureTouch(Node& node);
+    /// Whether a node has captured the present touch.
+    bool touchCaptured() const { return captured_; }
 
     /// The input that takes what is typed. It loses the focus by leaving the stage, or at a touch elsewhere.
     TextInput* focus() const;
@@ -44,6 +47,33 @@ public:
     void clear();
 
     int nodeCount() const;
+
+private:
+    friend class Node;
+
+    using Nodes = std::vector<std::shared_ptr<Node>>;
+
+    void enlist(Node& node);
+    void forget(Node& node);
+    void closeRanks();
+    void retarget(Node* target);
+    void cancelDropped();
+
+    Faults& faults_;
+    /// Owns nothing: the nodes watch it to learn that the stage has gone.
+    std::shared_ptr<Stage> self_;
+    Ref<Node> root_, content_, inputs_, overlay_;
+    Nodes departed_;
+    /// Null where one has left since the last step.
+    std::vector<Node*> animated_;
+
+    /// The node under the present touch, then its ancestors.
+    Nodes touched_;
+    /// Those that have lost the touch and are yet to be told.
+    Nodes dropped_;
+    Point finger_;
+    bool captured_ = false;
+    TextInput* focus_ = nullptr;
 };
 
 } // namespace engine

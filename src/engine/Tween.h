@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class TweenTask;
+
 /// Some of a node's properties, named where they are wanted: `{.y = 40, .alpha = 0}`.
 struct Pose {
     std::optional<double> x, y, scale, scaleX, scaleY, width, height, rotation, alpha;
@@ -20,7 +22,7 @@ struct Pose {
 ///     tween(icon, 0.5).from({.scale = 0.9}).ease(Ease::BounceOut).onEnd([this] { enter(); });
 ///
 /// When its delay is over it reads the values that it starts from, and takes its properties away from
-/// older tweens of the same node; one that is left without any ends silently. Time left over at the end
+/// the tweens already moving that node; one that is left without any ends silently. Time left over at the end
 /// of a leg carries into the next. A handle to no tween, or to one that has ended, ignores every call.
 class Tween {
 public:
@@ -56,6 +58,15 @@ public:
     bool running() const;
     /// Leaves the values where they are.
     void cancel();
+
+private:
+    friend class Clock;
+
+    explicit Tween(std::weak_ptr<TweenTask> task) : task_(std::move(task)) {}
+    template <class Change>
+    Tween& edit(Change change);
+
+    std::weak_ptr<TweenTask> task_;
 };
 
 } // namespace engine
