@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "engine/Texture.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Loader;
+struct AtlasIndex;
 
 /// A queue of files and, once loaded, their textures and sounds by name. A file's name is its own
 /// without folder and extension. A lookup that finds nothing is reported and gives an empty result;
@@ -43,6 +45,27 @@ public:
     void removeAtlas(std::string_view name);
     /// Forgets everything and abandons a load. What images and sound managers hold stays valid.
     void purge();
+
+private:
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    struct Entry {
+        std::string path, name;
+        std::shared_ptr<const AtlasIndex> atlas;
+    };
+
+    std::vector<Entry> takeQueue();
+    void expand(Entry entry, std::vector<Entry>& files);
+    void request(const Entry& file);
+    void addAtlas(const Entry& file, const Texture& picture);
+
+    Loader& loader_;
+    std::vector<Entry> queue_;
+    ByName<Texture> pictures_;
+    ByName<ByName<Texture>> atlases_;
+    ByName<Sound> sounds_;
+    Scope loading_;
 };
 
 } // namespace engine

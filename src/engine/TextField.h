@@ -5,6 +5,7 @@
 namespace engine {
 
 class Font;
+struct TextLayout;
 
 enum class Align { Left, Centre, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -42,6 +43,18 @@ public:
     TextField& aligned(Align align, VerticalAlign verticalAlign = VerticalAlign::Middle);
     TextField& bold();
     TextField& outlined(Color color);
+
+protected:
+    Rect contentBounds() const override { return box_; }
+    void draw(Painter& painter, const Placement& placement) const override;
+
+private:
+    const TextLayout& layout() const;
+
+    Rect box_;
+    std::string text_;
+    TextStyle style_;
+    mutable std::shared_ptr<const TextLayout> layout_;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Signal.h"
 #include "engine/TextField.h"
 
 namespace engine {
@@ -26,6 +27,23 @@ public:
 
     void type(std::string_view text);
     void backspace();
+
+protected:
+    Rect contentBounds() const override { return box_; }
+    void draw(Painter& painter, const Placement& placement) const override;
+    void advance(double seconds) override;
+
+private:
+    bool focused() const;
+    void takeFocus();
+    void edit(std::string text);
+
+    Rect box_;
+    TextStyle style_;
+    std::string text_;
+    /// Seconds into the caret's blink.
+    double blink_ = 0;
+    Signal<> changed_, focusTaken_;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Signal.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -39,6 +40,14 @@ public:
 
     int screenWidth() const;
     int screenHeight() const;
+
+private:
+    struct Parts;
+
+    void draw();
+
+    Runtime& runtime_;
+    std::unique_ptr<Parts> parts_;
 };
 
 struct FrameCost {
