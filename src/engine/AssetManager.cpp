@@ -89,7 +89,8 @@ void AssetManager::expand(Entry entry, std::vector<Entry>& files) {
             return;
         }
         if (kind == FileKind::Atlas)
-            entry.atlas = std::make_shared<AtlasIndex>(parseAtlasIndex(loader_.folder().read(entry.path), entry.path));
+            entry.atlas =
+                std::make_shared<AtlasIndex>(parseAtlasIndex(loader_.folder().read(entry.path), entry.path));
         files.push_back(std::move(entry));
     } catch (const std::runtime_error& error) {
         loader_.afterwards(loading_, [this, path = entry.path, reason = std::string(error.what())] {
@@ -118,8 +119,8 @@ void AssetManager::request(const Entry& file) {
 void AssetManager::addAtlas(const Entry& file, const Texture& picture) {
     ByName<Texture> regions;
     for (const auto& [name, area] : file.atlas->regions) {
-        const bool inside =
-            area.x >= 0 && area.y >= 0 && area.right() <= picture.width() && area.bottom() <= picture.height();
+        const bool inside = area.x >= 0 && area.y >= 0 && area.right() <= picture.width() &&
+                            area.bottom() <= picture.height();
         if (inside && !area.empty())
             regions[name] = picture.part(area, name);
         else
@@ -160,7 +161,8 @@ std::vector<Texture> AssetManager::textures(std::string_view prefix) const {
 std::vector<Texture> AssetManager::findTextures(std::string_view prefix) const {
     std::map<std::string_view, const Texture*> matches;
     const auto gather = [&](const ByName<Texture>& textures) {
-        for (auto at = textures.lower_bound(prefix); at != textures.end() && at->first.starts_with(prefix); ++at)
+        for (auto at = textures.lower_bound(prefix); at != textures.end() && at->first.starts_with(prefix);
+             ++at)
             matches.emplace(at->first, &at->second);
     };
     gather(pictures_);

@@ -28,7 +28,8 @@ public:
     void reportMissing(const std::string& name, const std::string& reason);
 
     /// `done` gets an empty result for a file that can't be had.
-    void loadPicture(const Scope& scope, std::string path, std::string name, std::function<void(Texture)> done);
+    void loadPicture(const Scope& scope, std::string path, std::string name,
+                     std::function<void(Texture)> done);
     void loadSound(const Scope& scope, std::string path, std::function<void(Sound)> done);
     /// Runs on a later frame, after all that was asked for before it.
     void afterwards(const Scope& scope, Callback callback);

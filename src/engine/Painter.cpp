@@ -122,8 +122,10 @@ void Painter::quad(const Texture& texture, const Rect& area, const Placement& pl
     const Point across{matrix.a * area.width, matrix.b * area.width};
     const Point down{matrix.c * area.height, matrix.d * area.height};
     const Point centre = origin + (across + down) * 0.5;
-    const double width = std::abs(across.x) + std::abs(down.x), height = std::abs(across.y) + std::abs(down.y);
-    if (!texture || !(placement.alpha > 0) || !shows({centre.x - width / 2, centre.y - height / 2, width, height}))
+    const double width = std::abs(across.x) + std::abs(down.x),
+                 height = std::abs(across.y) + std::abs(down.y);
+    if (!texture || !(placement.alpha > 0) ||
+        !shows({centre.x - width / 2, centre.y - height / 2, width, height}))
         return;
 
     use(texture.page(), blend);
@@ -170,7 +172,8 @@ void Painter::fill(std::span<const Point> outline, const Placement& placement, C
 
 void Painter::stroke(std::span<const Point> points, double width, const Placement& placement, Color color) {
     const double onStage = width * placement.scale();
-    if (!(placement.alpha > 0 && onStage > 0) || !trace(points, placement.matrix, onStage) || path_.size() < 2)
+    if (!(placement.alpha > 0 && onStage > 0) || !trace(points, placement.matrix, onStage) ||
+        path_.size() < 2)
         return;
 
     // A line thinner than a pixel is drawn fainter instead.
@@ -229,7 +232,8 @@ bool Painter::trace(std::span<const Point> points, const Matrix& matrix, double 
             path_.push_back(at * density_);
     }
     const Point size = most - least;
-    return !path_.empty() && shows({least.x - margin, least.y - margin, size.x + 2 * margin, size.y + 2 * margin});
+    return !path_.empty() &&
+           shows({least.x - margin, least.y - margin, size.x + 2 * margin, size.y + 2 * margin});
 }
 
 Vertex Painter::solid(Color color, double alpha) {

@@ -5,8 +5,11 @@
 namespace engine {
 
 Runtime::Runtime(const Options& options)
-    : random(options.seed), clock(faults), audio(faults, options.sound),
-      loader(options.assetFolder, faults, audio.audible()), fonts(options.assetFolder + "/Fonts", faults),
+    : random(options.seed),
+      clock(faults),
+      audio(faults, options.sound),
+      loader(options.assetFolder, faults, audio.audible()),
+      fonts(options.assetFolder + "/Fonts", faults),
       stage(faults) {}
 
 Runtime::~Runtime() {

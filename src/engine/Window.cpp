@@ -28,7 +28,9 @@ int paint(const Stage& stage, Painter& painter, double density) {
 
 struct Window::Parts {
     Parts(Runtime& runtime, const Options& options, const Signal<Event>& events)
-        : offscreen(options.offscreen), renderer(options), painter(runtime.fonts.atlas(), &renderer),
+        : offscreen(options.offscreen),
+          renderer(options),
+          painter(runtime.fonts.atlas(), &renderer),
           input(runtime.stage, renderer, events) {}
 
     bool offscreen;

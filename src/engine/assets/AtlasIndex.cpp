@@ -18,8 +18,8 @@ AtlasIndex parseAtlasIndex(std::string_view xml, const std::string& path) {
     AtlasIndex index{(std::filesystem::path(path).parent_path() / picture).lexically_normal()};
     for (const pugi::xml_node region : atlas.children("SubTexture")) {
         const auto number = [region](const char* name) { return region.attribute(name).as_double(-1); };
-        index.regions.push_back(
-            {region.attribute("name").value(), {number("x"), number("y"), number("width"), number("height")}});
+        index.regions.push_back({region.attribute("name").value(),
+                                 {number("x"), number("y"), number("width"), number("height")}});
     }
     return index;
 }

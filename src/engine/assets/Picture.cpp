@@ -23,7 +23,8 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t coun
 
 Size pngSize(std::string_view bytes) {
     constexpr std::uint32_t headerChunk = 0x49484452;
-    return bigEndian(bytes, 12, 4) == headerChunk ? Size{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)} : Size{};
+    return bigEndian(bytes, 12, 4) == headerChunk ? Size{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)}
+                                                  : Size{};
 }
 
 Size jpgSize(std::string_view bytes) {
@@ -54,9 +55,11 @@ std::shared_ptr<Page> decodePage(std::string_view bytes) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const Handle<SDL_RWops, SDL_RWclose> source(
         required(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "it can't be read"));
-    Surface pixels(required(png ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), "it is damaged"));
+    Surface pixels(
+        required(png ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), "it is damaged"));
     if (pixels->format->format != Page::format)
-        pixels.reset(required(SDL_ConvertSurfaceFormat(pixels.get(), Page::format, 0), "it can't be converted"));
+        pixels.reset(
+            required(SDL_ConvertSurfaceFormat(pixels.get(), Page::format, 0), "it can't be converted"));
     return std::make_shared<Page>(std::move(pixels));
 }
 

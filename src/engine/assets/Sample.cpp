@@ -16,8 +16,8 @@ Sample::Sample(const std::string& file, bool audible) {
 
     if (mpg123_open(decoder, file.c_str()) != MPG123_OK)
         throw std::runtime_error("it can't be read");
-    const bool scanned =
-        mpg123_getformat(decoder, nullptr, nullptr, nullptr) == MPG123_OK && mpg123_scan(decoder) == MPG123_OK;
+    const bool scanned = mpg123_getformat(decoder, nullptr, nullptr, nullptr) == MPG123_OK &&
+                         mpg123_scan(decoder) == MPG123_OK;
     const off_t frames = scanned ? mpg123_length(decoder) : 0;
     if (frames <= 0)
         throw std::runtime_error("it is no MP3");

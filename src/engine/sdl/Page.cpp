@@ -10,7 +10,8 @@ Page::Page(Surface pixels)
     : width_(pixels->w), height_(pixels->h), pixels_(std::move(pixels)), staleBottom_(height_) {}
 
 Page::Page(int width, int height)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       pixels_(required(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), "no room for a page")),
       stampable_(true) {}
 
@@ -48,7 +49,8 @@ SDL_Texture* Page::textureIn(Renderer& renderer) {
 
 void Page::upload(Renderer& renderer, int rows) {
     if (owner_.expired()) {
-        texture_ = SDL_CreateTexture(renderer.handle().get(), format, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        texture_ =
+            SDL_CreateTexture(renderer.handle().get(), format, SDL_TEXTUREACCESS_STATIC, width_, height_);
         owner_ = renderer.handle();
     }
     const SDL_Rect area{0, staleTop_, width_, rows};

@@ -60,8 +60,8 @@ bool Renderer::open(const Window::Options& options, Uint32 rendererFlags) {
     if (rendererFlags & SDL_RENDERER_ACCELERATED)
         flags |= SDL_WINDOW_OPENGL;
     const SDL_Rect size = toPixels(stageRect, 1);
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
-                                   size.h, flags));
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   size.w, size.h, flags));
     SDL_Renderer* renderer = window_ ? SDL_CreateRenderer(window(), -1, rendererFlags) : nullptr;
     if (!renderer)
         return false;
@@ -106,7 +106,8 @@ Surface Renderer::capture() const {
     const SDL_Rect size = toPixels(stageRect, density_);
     Surface picture(required(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 24, SDL_PIXELFORMAT_RGB24),
                              "no room for a screenshot"));
-    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch))
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
+                             picture->pitch))
         throw std::runtime_error(std::string("the frame can't be read: ") + SDL_GetError());
     return picture;
 }
@@ -114,7 +115,8 @@ Surface Renderer::capture() const {
 Point Renderer::toStage(Point inWindow) const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window(), &width, &height);
-    return (inWindow - Point{width / 2.0, height / 2.0}) * (1 / fittingScale(width, height)) + stageRect.centre();
+    return (inWindow - Point{width / 2.0, height / 2.0}) * (1 / fittingScale(width, height)) +
+           stageRect.centre();
 }
 
 } // namespace engine

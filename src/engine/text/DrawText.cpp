@@ -45,11 +45,13 @@ public:
     void draw(Font& font, double spreadInEms, Color color) const {
         const int spread = static_cast<int>(std::lround(spreadInEms * pixelsPerEm_ * 4));
         for (const TextLayout::Letter& letter : layout_.letters) {
-            const auto& [texture, area] = painter_.glyphs().glyph({&font, letter.character, pixelsPerEm_, spread});
+            const auto& [texture, area] =
+                painter_.glyphs().glyph({&font, letter.character, pixelsPerEm_, spread});
             const Point pen = onGrid_ ? rounded(letter.pen * painter_.density()) * pixel_ : letter.pen;
-            painter_.quad(texture,
-                          {pen.x + area.x * pixel_, pen.y + area.y * pixel_, area.width * pixel_, area.height * pixel_},
-                          placement_, color);
+            painter_.quad(
+                texture,
+                {pen.x + area.x * pixel_, pen.y + area.y * pixel_, area.width * pixel_, area.height * pixel_},
+                placement_, color);
         }
     }
 
@@ -65,10 +67,12 @@ private:
 
 } // namespace
 
-void drawText(Painter& painter, const TextLayout& layout, const TextStyle& style, const Placement& placement) {
+void drawText(Painter& painter, const TextLayout& layout, const TextStyle& style,
+              const Placement& placement) {
     const Rect& lines = layout.bounds;
     const double overhang = layout.size / 2;
-    const Rect ink{lines.x - overhang, lines.y - overhang, lines.width + 2 * overhang, lines.height + 2 * overhang};
+    const Rect ink{lines.x - overhang, lines.y - overhang, lines.width + 2 * overhang,
+                   lines.height + 2 * overhang};
     if (layout.letters.empty() || !(placement.alpha > 0 && placement.scale() > 0) ||
         !painter.shows(placement.matrix(ink)))
         return;

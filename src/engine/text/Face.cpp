@@ -24,7 +24,8 @@ Metrics metricsOf(TTF_Font* face, char32_t character) {
 /// Cuts the ink out of a white-on-clear picture of a whole line, whose pen stood at `pen`.
 Mask inkOf(const SDL_Surface& line, SDL_Point pen) {
     const auto opacity = [&line](int x, int y) {
-        return static_cast<std::uint8_t>(static_cast<const Uint32*>(line.pixels)[y * line.pitch / 4 + x] >> 24);
+        return static_cast<std::uint8_t>(static_cast<const Uint32*>(line.pixels)[y * line.pitch / 4 + x] >>
+                                         24);
     };
     int left = line.w, right = 0, top = line.h, bottom = 0;
     for (int y = 0; y < line.h; ++y)
@@ -50,7 +51,8 @@ Mask inkOf(const SDL_Surface& line, SDL_Point pen) {
 
 Font::Font(const std::string& file, std::shared_ptr<Font> fallback)
     : measuring_(required(TTF_OpenFont(file.c_str(), measuringSize), file.c_str())),
-      drawing_(required(TTF_OpenFont(file.c_str(), measuringSize), file.c_str())), drawingSize_(measuringSize),
+      drawing_(required(TTF_OpenFont(file.c_str(), measuringSize), file.c_str())),
+      drawingSize_(measuringSize),
       fallback_(std::move(fallback)) {
     TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
     // Light hinting sharpens the horizontal edges and leaves the widths as measured.
@@ -61,9 +63,10 @@ Font::Font(const std::string& file, std::shared_ptr<Font> fallback)
 double Font::advance(char32_t character) {
     const auto [known, isNew] = advances_.try_emplace(character);
     if (isNew)
-        known->second = borrows(character)
-                            ? fallback_->advance(character)
-                            : static_cast<double>(metricsOf(measuring_.get(), character).advance) / measuringSize;
+        known->second =
+            borrows(character)
+                ? fallback_->advance(character)
+                : static_cast<double>(metricsOf(measuring_.get(), character).advance) / measuringSize;
     return known->second;
 }
 
@@ -72,8 +75,8 @@ double Font::kerning(char32_t first, char32_t second) {
     // SDL_ttf applies OpenType kerning only when it shapes a text, so the pair is measured as one. The
     // bars keep overhanging ink out of the width.
     if (isNew && !borrows(first) && !borrows(second))
-        known->second =
-            measure(std::u32string{'|', first, second, '|'}) - measure(U"||") - advance(first) - advance(second);
+        known->second = measure(std::u32string{'|', first, second, '|'}) - measure(U"||") - advance(first) -
+                        advance(second);
     return known->second;
 }
 

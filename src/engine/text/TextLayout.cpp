@@ -102,7 +102,8 @@ TextLayout place(const Cells& cells, const std::vector<Line>& lines, double size
     const double top = box.y + (box.height - height) * lead(style.verticalAlign);
     double baseline = top + (step + style.font->capHeight() * size) / 2, widest = 0;
     for (const Line line : lines) {
-        const double width = widthOf(cells, line) * size, left = box.x + (box.width - width) * lead(style.align);
+        const double width = widthOf(cells, line) * size,
+                     left = box.x + (box.width - width) * lead(style.align);
         for (std::size_t at = line.begin; at < line.end; ++at) {
             const double ems = cells[at].left - cells[line.begin].left + boldSpread(style);
             if (cells[at].character != ' ')
