@@ -12,6 +12,10 @@ enum class Profile { iPad2, iPad3, iPad2Tab, iPad3Tab, iPhone1, iPhone2, Android
 inline constexpr std::array<std::string_view, 7> profileNames{"iPad2",   "iPad3",   "iPad2Tab", "iPad3Tab",
                                                               "iPhone1", "iPhone2", "AndroidP"};
 
+constexpr std::string_view nameOf(Profile profile) {
+    return profileNames[static_cast<std::size_t>(profile)];
+}
+
 /// The profile that this build lays out and loads its art for.
 inline constexpr Profile builtProfile = Profile::AndroidP;
 
@@ -55,8 +59,8 @@ struct Metric {
 };
 
 namespace detail {
-inline constexpr Metric stageWidths{1024, 2048, 912, 1824, 960, 1136, 1280};
-inline constexpr Metric stageHeights{768, 1536, 684, 1368, 640, 640, 720};
+inline constexpr Metric stageWidths{1024, 2048, 960, 1920, 960, 1136, 1280};
+inline constexpr Metric stageHeights{768, 1536, 600, 1200, 640, 640, 720};
 
 constexpr Metric inProportion(double value, const Metric& whole) {
     Metric row;

@@ -1,0 +1,32 @@
+#include "app/routes/Routes.h"
+#include "game/account/LoginPage.h"
+#include "game/core/GlobalVars.h"
+#include "game/core/Numbers.h"
+#include "game/widgets/GenericPopup.h"
+
+namespace app {
+
+using namespace game;
+
+namespace {
+
+void checkFeedReward(Router& router) {
+    GlobalVars& globals = router.app.globals;
+    if (!globals.SHOW_FEED_POP)
+        return;
+    const std::string message = globals.FEED_MESSAGE + ". Chips Received: " + decimal(globals.FEED_CHIPS);
+    router.open<GenericPopup>().drawPopup("Feed Rewards", message, [&globals] {
+        globals.SHOW_FEED_POP = false;
+        globals.FEED_MESSAGE.clear();
+        globals.FEED_CHIPS = 0;
+    });
+}
+
+} // namespace
+
+void addLobbyRoutes(Router& router) {
+    router.route("backtomenu", [&router] { router.close<LoginPage>(); });
+    router.route("showFeedColl", [&router] { checkFeedReward(router); });
+}
+
+} // namespace app

@@ -1,0 +1,7 @@
+#include "app/routes/Routes.h"
+
+namespace app {
+
+void addShowRoutes(Router&) {}
+
+} // namespace app

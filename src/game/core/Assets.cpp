@@ -1,0 +1,21 @@
+#include "game/core/Assets.h"
+
+#include "engine/Runtime.h"
+
+namespace game {
+
+Texture Assets::getTexture(const std::string& name) {
+    const auto [entry, first] = textures_.try_emplace(name);
+    if (first)
+        entry->second = runtime_.loader.readTexture("Embedded/" + name + ".png");
+    return entry->second;
+}
+
+Ref<ParticleSystem> Assets::particles(const std::string& configuration, const std::string& picture) {
+    const auto [entry, first] = configurations_.try_emplace(configuration);
+    if (first)
+        entry->second = runtime_.loader.readParticleConfig("Embedded/" + configuration + ".pex");
+    return make<ParticleSystem>(entry->second, getTexture(picture), runtime_.random);
+}
+
+} // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/core/LmcUserEvent.h"
+#include "game/core/Vocabulary.h"
+#include "net/Amf.h"
+
+namespace game {
+
+class App;
+
+/// One request to the game server. It is sent up to three times, and ends in exactly one of an answer, a
+/// lost connection or an answer without a result, unless the login ends first.
+///
+///     Lmc(app, scope())
+///         .on(LmcUserEvent::LMC_BET_CREATED, [this](const Field& data) { land(SpinResult::read(data)); })
+///         .orLogout()
+///         .makeCall("UserGame.spin", {{"bet_lines", lines}, {"room_id", room}});
+///
+/// The handlers belong to `owner`: a screen's scope, or `app.login` when the answer moves chips. The
+/// request itself goes on without its owner.
+class Lmc {
+public:
+    Lmc(App& app, const Scope& owner);
+
+    /// The handler reads all that it needs before it acts: `BadData` from it makes the answer one without
+    /// a result, which shows the "Oops" alert.
+    Lmc& on(LmcUserEvent event, std::function<void(const Field&)> handler);
+    Lmc& onConnectionLost(Callback handler);
+    /// Runs when the "Oops" alert has come up.
+    Lmc& onNoResult(Callback handler);
+    /// Both of the above.
+    Lmc& onFailure(const Callback& handler);
+    /// Shows the connection-lost alert, and lets both alerts lead to "logout", which reads the true
+    /// balance again. For a sender that would otherwise wait for ever.
+    Lmc& orLogout();
+
+    void makeCall(const std::string& action, net::amf::Members parameters = {});
+
+private:
+    class Call;
+    std::shared_ptr<Call> call_;
+};
+
+/// The one way to tell the player that the servers can't be reached. Its button leads to "logout".
+void showConnectionLost(App& app);
+
+} // namespace game

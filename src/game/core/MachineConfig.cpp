@@ -1,0 +1,68 @@
+#include "game/core/MachineConfig.h"
+
+namespace game {
+
+namespace {
+
+std::vector<std::string> readStrip(const Field& reel) {
+    std::vector<std::string> strip;
+    for (const Field& symbol : reel.elements())
+        strip.push_back(symbol.text());
+    if (strip.empty())
+        reel.refuse("is empty");
+    return strip;
+}
+
+Payline readLine(const Field& rows) {
+    Payline line;
+    for (int reel = 0; reel < reelCount; ++reel)
+        line[reel] = rows[reel].integer(0, rowCount - 1);
+    return line;
+}
+
+PayEntry readEntry(int count, const Field& entry) {
+    const std::string type = entry["game_type"].textOr("");
+    PayEntry pay{.count = count,
+                 .payout = entry["payout"].numberOr(0),
+                 .kind = type == "ROOM"   ? PayEntry::Kind::FreeSpins
+                         : type == "GAME" ? PayEntry::Kind::BonusGame
+                                          : PayEntry::Kind::Line,
+                 .paysJackpot = entry["pay_jackpot"].isTrue()};
+    for (const Field& credit : entry["credits"].values())
+        pay.credits.push_back(credit.numberOr(0));
+    return pay;
+}
+
+SymbolPays readPays(const std::string& symbol, const Field& counts) {
+    SymbolPays pays{symbol};
+    for (int count = 1; count <= reelCount; ++count)
+        if (counts[count].isObject())
+            pays.entries.push_back(readEntry(count, counts[count]));
+    return pays;
+}
+
+} // namespace
+
+MachineConfig MachineConfig::read(const Field& answer, int lines) {
+    MachineConfig config{.jackpot = answer["user_info"]["jackpot"].numberOr(0),
+                         .jackpotShare = answer["roomInfo"]["jackpot_per"].numberOr(0)};
+    for (int reel = 0; reel < reelCount; ++reel)
+        config.reels[reel] = readStrip(answer["configuration"]["reels"][reel]);
+    for (int number = 1; number <= lines; ++number)
+        config.plin.push_back(readLine(answer["configuration"]["paylines"][std::to_string(number)]));
+
+    for (const auto& [symbol, counts] : answer["payouts"].members()) {
+        config.payouts.push_back(readPays(symbol, counts));
+        for (const PayEntry& entry : config.payouts.back().entries)
+            if (entry.kind == PayEntry::Kind::FreeSpins)
+                config.scatterSymbol = symbol;
+    }
+    for (const Field& info : answer["symbolInfo"].values())
+        config.symbolInfo.push_back({info["reel_elem_name"].text(), info["elem_order_id"].integerOr(0),
+                                     info["is_wild"].isTrue(), info["is_jackpot"].isTrue()});
+    for (const Field& record : answer["user_info"]["frn_inf"]["frnds_info"].values())
+        config.friends.push_back({record["sym"].textOr(""), record["friend_id"].textOr("")});
+    return config;
+}
+
+} // namespace game

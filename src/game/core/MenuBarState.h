@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/AssetManager.h"
+#include "game/core/Shared.h"
+
+namespace game {
+
+/// What other screens use of the lobby's menu bar.
+struct MenuBarState {
+    explicit MenuBarState(Loader& loader) : assets(loader) {}
+
+    /// The art that nearly every popup borrows, from the bar's loading until logout.
+    AssetManager assets;
+    /// The number on the gifts button's badge; 0 hides it.
+    Shared<int> giftLen;
+};
+
+} // namespace game
