@@ -9,7 +9,8 @@ namespace app {
 
 using namespace game;
 
-Quenloft::Quenloft(Runtime& runtime, net::HttpTransport& http, const device::Services& device, Settings settings)
+Quenloft::Quenloft(Runtime& runtime, net::HttpTransport& http, const device::Services& device,
+                   Settings settings)
     : app_(runtime, http, device, std::move(settings)) {
     GlobalVars& globals = app_.globals;
     globals.DEVICE = nameOf(builtProfile);

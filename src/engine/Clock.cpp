@@ -128,6 +128,10 @@ void Clock::cancelTweens(const Node& target) {
         tween->end();
 }
 
+bool Clock::isTweening(const Node& target) const {
+    return !schedule_->tweensOf(target).empty();
+}
+
 void Clock::advance(double seconds) {
     schedule_->advance(toTicks(seconds));
 }

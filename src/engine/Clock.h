@@ -52,6 +52,7 @@ public:
     /// For `Tween::number`.
     Tween tween(const Scope& scope, double seconds);
     void cancelTweens(const Node& target);
+    bool isTweening(const Node& target) const;
 
     void advance(double seconds);
 

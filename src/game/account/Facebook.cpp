@@ -49,7 +49,8 @@ void Facebook::authenticate() const {
         else
             showFailure("Facebook Login Failed", "Your Facebook Login failed.", {"Try Again"});
     };
-    app_.device.facebook.login(app_.login, app_.globals.data.fbook_appId, "user_friends", keptToken, onOutcome);
+    app_.device.facebook.login(app_.login, app_.globals.data.fbook_appId, "user_friends", keptToken,
+                               onOutcome);
 }
 
 void Facebook::loggedIn() const {
@@ -111,7 +112,8 @@ void Facebook::checkPublishPermission() const {
         return;
     get("me/permissions", {}, [&globals = app_.globals](const Field& answer) {
         for (const Field& entry : answer["data"].values())
-            if (entry["permission"].textOr("") == "publish_actions" && entry["status"].textOr("") == "granted")
+            if (entry["permission"].textOr("") == "publish_actions" &&
+                entry["status"].textOr("") == "granted")
                 globals.PUBLISH_ACTION = true;
     });
 }
@@ -127,8 +129,8 @@ void Facebook::postActionFacebook(const std::string& action, const net::Query& p
 
 void Facebook::inviteFriendsFacebook() const {
     if (app_.globals.FB_LOGIN_SUCCESS)
-        app_.device.facebook.showAppRequest(app_.login,
-                                            {"You Have Been Invited To LMC", "LMC Invitation", R"({"type":"inv"})"});
+        app_.device.facebook.showAppRequest(
+            app_.login, {"You Have Been Invited To LMC", "LMC Invitation", R"({"type":"inv"})"});
 }
 
 void Facebook::gameRequestsFacebook(const std::vector<std::string>& ids) const {
@@ -141,8 +143,8 @@ void Facebook::gameRequestsFacebook(const std::vector<std::string>& ids) const {
     std::string recipients;
     for (const std::string& id : ids)
         recipients += (recipients.empty() ? "" : ",") + id;
-    app_.device.facebook.showAppRequest(app_.login,
-                                        {"You have received a gift through LMC", "Gift Received", data, recipients});
+    app_.device.facebook.showAppRequest(
+        app_.login, {"You have received a gift through LMC", "Gift Received", data, recipients});
 }
 
 void Facebook::likePageFacebook() const {
@@ -153,13 +155,15 @@ void Facebook::iOSSendEmail(MailKind kind) const {
     const std::string subject = "Larkmoor Vedovo!";
     device::Mail& mail = app_.device.mail;
     if (!mail.canSend())
-        app_.device.alerts.show(app_.login, {"Email not setup!", "Oops! Email service is not setup on this device."});
+        app_.device.alerts.show(app_.login,
+                                {"Email not setup!", "Oops! Email service is not setup on this device."});
     else if (kind == MailKind::Support)
         mail.compose({subject, {app_.settings.supportEmail}, "<Please type your feedback here>"});
     else
-        mail.compose({.subject = subject,
-                      .body = "Hey! I am playing Larkmoor Vedovo on my iPad. It is awesome! \n\n Check it out: \n " +
-                              app_.globals.data.ITUNES_URL});
+        mail.compose(
+            {.subject = subject,
+             .body = "Hey! I am playing Larkmoor Vedovo on my iPad. It is awesome! \n\n Check it out: \n " +
+                     app_.globals.data.ITUNES_URL});
 }
 
 void Facebook::get(const std::string& path, const net::Query& parameters,

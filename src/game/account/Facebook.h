@@ -37,7 +37,8 @@ private:
     void takeProfile(const Field& profile) const;
     void showFailure(const std::string& title, const std::string& message,
                      const std::vector<std::string>& buttons) const;
-    void get(const std::string& path, const net::Query& parameters, std::function<void(const Field&)> done) const;
+    void get(const std::string& path, const net::Query& parameters,
+             std::function<void(const Field&)> done) const;
     void post(const std::string& path, const net::Query& parameters) const;
 
     App& app_;

@@ -13,22 +13,25 @@ namespace game {
 
 void FacebookFriendsPic::loadFacebookFriendsPic(const std::string& id, Image& friendPic,
                                                 const std::string& size) const {
-    load(friendPic.scope(), id, "type=" + size, [&friendPic](Texture picture) { friendPic.setTexture(picture); });
+    load(friendPic.scope(), id, "type=" + size,
+         [&friendPic](Texture picture) { friendPic.setTexture(picture); });
 }
 
 void FacebookFriendsPic::addFriendsPicTextures(const Scope& scope, int index, const std::string& id, int size,
                                                const std::string& symbol, Callback onFull) const {
     auto& table = app_.globals.ZUVIR_SYMBOL_TEXTURE;
-    load(scope, id, fmt::format("width={0}&height={0}", size), [&table, index, symbol, onFull](Texture picture) {
-        table.at(index) = {picture, symbol};
-        if (std::ranges::all_of(table, [](const auto& entry) { return entry.has_value(); }))
-            onFull();
-    });
+    load(scope, id, fmt::format("width={0}&height={0}", size),
+         [&table, index, symbol, onFull](Texture picture) {
+             table.at(index) = {picture, symbol};
+             if (std::ranges::all_of(table, [](const auto& entry) { return entry.has_value(); }))
+                 onFull();
+         });
 }
 
 void FacebookFriendsPic::load(const Scope& scope, const std::string& id, const std::string& query,
                               std::function<void(Texture)> done) const {
-    const std::string url = fmt::format("{}/{}/picture?{}", app_.settings.graphHost, net::percentEncode(id), query);
+    const std::string url =
+        fmt::format("{}/{}/picture?{}", app_.settings.graphHost, net::percentEncode(id), query);
     fetch(app_, scope, {.url = url}, [&app = app_, &scope, id, done](const net::HttpResponse& response) {
         if (response.ok())
             app.runtime.loader.decodePicture(scope, response.body, "picture:" + id, done);

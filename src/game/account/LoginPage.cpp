@@ -45,8 +45,8 @@ void LoginPage::checkUpgrade() {
     const BootupConfig& config = app.globals.data;
     const auto upgrade = [&links = app.device.links, url = config.ITUNES_URL] { links.open(url); };
     if (GlobalVars::BUILD_MAJOR < config.minSupportedBuild)
-        app.device.alerts.show(app.login,
-                               {"Upgrade Manager", "Please upgrade to the latest version.", {{"Upgrade", upgrade}}});
+        app.device.alerts.show(
+            app.login, {"Upgrade Manager", "Please upgrade to the latest version.", {{"Upgrade", upgrade}}});
     if (GlobalVars::BUILD_MAJOR < config.currentBuild && config.updateSuggested)
         app.device.alerts.show(app.login, {"Upgrade Manager",
                                            "Latest version available in AppStore.",

@@ -112,8 +112,8 @@ void UserLogin::takeFeedReward(const Field& answer) const {
     globals.REQUESTS_LOADED = true;
 }
 
-void UserLogin::ask(const std::string& action, LmcUserEvent event, void (UserLogin::*take)(const Field&) const,
-                    net::amf::Members parameters) const {
+void UserLogin::ask(const std::string& action, LmcUserEvent event,
+                    void (UserLogin::*take)(const Field&) const, net::amf::Members parameters) const {
     Lmc(app_, app_.login)
         .on(event, [*this, take](const Field& answer) { (this->*take)(answer); })
         .onConnectionLost([&app = app_] {

@@ -76,8 +76,8 @@ void Virality::publishAction(const std::string& actionName, const std::string& o
                            {"%new_rm_nm%", globals.UNLOC_ROOMID},
                            {"%$img_id%", globals.ROOM_NO},
                            {"%name%", actionName == "master" ? globals.BONUS_GAME_NAME : globals.ROOM_ID}});
-    const bool known = objectType == "reels_in_a_game" || objectType == "level" || objectType == "bonus_game" ||
-                       objectType == "mega_win";
+    const bool known = objectType == "reels_in_a_game" || objectType == "level" ||
+                       objectType == "bonus_game" || objectType == "mega_win";
     Facebook(app_).postActionFacebook(form->action, known ? net::Query{{objectType, url}} : net::Query{});
 }
 

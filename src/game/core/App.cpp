@@ -33,13 +33,28 @@ struct App::Records {
 };
 
 App::App(Runtime& runtime, net::HttpTransport& http, const device::Services& device, Settings settings)
-    : records_(new Records{runtime, http, std::move(settings)}), runtime(runtime), clock(runtime.clock),
-      random(runtime.random), http(http), device(device), settings(records_->settings),
-      globals(records_->globals), hud(records_->hud), lobby(records_->lobby), popups(records_->popups),
-      machine(records_->machine), log(records_->log), texts(records_->texts), embedded(records_->embedded),
-      assets(records_->assets), assets1(records_->assets1), soundFXs(records_->soundFXs),
-      voiceOvers(records_->voiceOvers), music(records_->music) {
-    runtime.faults.reported.connect(scope, [this](Faults::Kind, const std::string& text) { log.logError(text); });
+    : records_(new Records{runtime, http, std::move(settings)}),
+      runtime(runtime),
+      clock(runtime.clock),
+      random(runtime.random),
+      http(http),
+      device(device),
+      settings(records_->settings),
+      globals(records_->globals),
+      hud(records_->hud),
+      lobby(records_->lobby),
+      popups(records_->popups),
+      machine(records_->machine),
+      log(records_->log),
+      texts(records_->texts),
+      embedded(records_->embedded),
+      assets(records_->assets),
+      assets1(records_->assets1),
+      soundFXs(records_->soundFXs),
+      voiceOvers(records_->voiceOvers),
+      music(records_->music) {
+    runtime.faults.reported.connect(scope,
+                                    [this](Faults::Kind, const std::string& text) { log.logError(text); });
 }
 
 App::~App() {

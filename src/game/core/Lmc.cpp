@@ -166,7 +166,8 @@ private:
             if (logout)
                 app.navigate("logout");
         };
-        app_.device.alerts.show(app_.login, {"Oops! Something Went Wrong", "Please reload the app", {{"OK", onOk}}});
+        app_.device.alerts.show(app_.login,
+                                {"Oops! Something Went Wrong", "Please reload the app", {{"OK", onOk}}});
         tell(noResult);
     }
 

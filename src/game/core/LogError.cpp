@@ -11,7 +11,8 @@ void blankOut(std::string& message, const std::string& secret) {
     constexpr std::string_view blank = "***";
     if (secret.empty())
         return;
-    for (auto at = message.find(secret); at != std::string::npos; at = message.find(secret, at + blank.size()))
+    for (auto at = message.find(secret); at != std::string::npos;
+         at = message.find(secret, at + blank.size()))
         message.replace(at, secret.size(), blank);
 }
 

@@ -19,15 +19,17 @@ void SoundManager::addSounds(const AssetManager& assets, std::initializer_list<c
 void SoundManager::playSound(const std::string& name, double volume, int repeats) {
     const auto sound = sounds_.find(name);
     if (sound == sounds_.end() || !sound->second) {
-        runtime_.faults.report(Faults::Kind::MissingAsset,
-                               "The sound you are trying to play (" + name +
-                                   ") is not in the Sound Manager. Try adding it to the Sound Manager first.");
+        runtime_.faults.report(
+            Faults::Kind::MissingAsset,
+            "The sound you are trying to play (" + name +
+                ") is not in the Sound Manager. Try adding it to the Sound Manager first.");
         return;
     }
     std::erase_if(playbacks_, [](const Playback& playback) { return !playback.channel.playing(); });
     if (Playback* earlier = playing(name))
         earlier->name.clear();
-    playbacks_.push_back({name, runtime_.audio.play(sound->second, muted_ ? 0 : volume, repeats, fades_), volume});
+    playbacks_.push_back(
+        {name, runtime_.audio.play(sound->second, muted_ ? 0 : volume, repeats, fades_), volume});
 }
 
 void SoundManager::stopSound(const std::string& name) {
@@ -43,8 +45,9 @@ void SoundManager::stopAllSounds() {
 }
 
 bool SoundManager::soundIsPlaying(const std::string& name) const {
-    return std::ranges::any_of(
-        playbacks_, [&](const Playback& playback) { return playback.name == name && playback.channel.playing(); });
+    return std::ranges::any_of(playbacks_, [&](const Playback& playback) {
+        return playback.name == name && playback.channel.playing();
+    });
 }
 
 void SoundManager::setVolume(const std::string& name, double volume) {
@@ -54,8 +57,8 @@ void SoundManager::setVolume(const std::string& name, double volume) {
     }
 }
 
-void SoundManager::crossFade(const std::string& fadeOut, const std::string& fadeIn, double seconds, double volume,
-                             int repeats) {
+void SoundManager::crossFade(const std::string& fadeOut, const std::string& fadeIn, double seconds,
+                             double volume, int repeats) {
     if (!soundIsPlaying(fadeIn))
         playSound(fadeIn, 0, repeats);
     fade(fadeOut, 0, seconds, [this, fadeOut] { stopSound(fadeOut); });
@@ -69,15 +72,17 @@ void SoundManager::muteAll(bool mute) {
 }
 
 SoundManager::Playback* SoundManager::playing(const std::string& name) {
-    const auto found = std::ranges::find_if(
-        playbacks_, [&](const Playback& playback) { return playback.name == name && playback.channel.playing(); });
+    const auto found = std::ranges::find_if(playbacks_, [&](const Playback& playback) {
+        return playback.name == name && playback.channel.playing();
+    });
     return found == playbacks_.end() ? nullptr : &*found;
 }
 
 SoundManager::Playback* SoundManager::mustBePlaying(const std::string& name) {
     Playback* playback = playing(name);
     if (!playback)
-        runtime_.faults.report(Faults::Kind::Thrown, "This sound (id = " + name + " ) is not currently playing");
+        runtime_.faults.report(Faults::Kind::Thrown,
+                               "This sound (id = " + name + " ) is not currently playing");
     return playback;
 }
 
@@ -89,7 +94,10 @@ void SoundManager::fade(const std::string& name, double volume, double seconds, 
         if (soundIsPlaying(name))
             setVolume(name, now);
     };
-    runtime_.clock.tween(fades_, seconds).number(playback->volume, volume, apply).ease(Ease::Linear).onEnd(then);
+    runtime_.clock.tween(fades_, seconds)
+        .number(playback->volume, volume, apply)
+        .ease(Ease::Linear)
+        .onEnd(then);
 }
 
 } // namespace game

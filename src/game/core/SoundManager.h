@@ -33,8 +33,8 @@ public:
 
     void setVolume(const std::string& name, double volume);
     /// Starts the second sound unless it is playing, and stops the first when it has faded out.
-    void crossFade(const std::string& fadeOut, const std::string& fadeIn, double seconds = 2, double volume = 1,
-                   int repeats = 1);
+    void crossFade(const std::string& fadeOut, const std::string& fadeIn, double seconds = 2,
+                   double volume = 1, int repeats = 1);
 
     /// Holds for sounds started later too.
     void muteAll(bool mute = true);

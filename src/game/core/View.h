@@ -47,7 +47,8 @@ protected:
 
     TextStyle style(std::string_view font, double size, Color color = 0xFFFFFF) const;
     /// White, centred and shrinking to fit, until told otherwise.
-    Ref<TextField> label(std::string text, std::string_view font, double width, double height, double size) const;
+    Ref<TextField> label(std::string text, std::string_view font, double width, double height,
+                         double size) const;
     /// On the input layer, so in stage coordinates. It leaves with this view.
     TextInput& addInput(double width, double height, TextStyle style);
 

@@ -20,7 +20,10 @@ void MegaWinParticle::startAnimation(Point amount, Point balance) {
         .onEnd([=, this] {
             endPart();
             add(app.embedded.particles("megaEnd", "XPParticle")).emitAt(balance).start(0.2).disposeAtEnd();
-            add(app.embedded.particles("megaMid", "megaWinParticle")).emitAt(balance).start(0.2).disposeAtEnd();
+            add(app.embedded.particles("megaMid", "megaWinParticle"))
+                .emitAt(balance)
+                .start(0.2)
+                .disposeAtEnd();
         });
 }
 

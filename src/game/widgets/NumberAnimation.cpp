@@ -14,7 +14,8 @@ namespace {
 constexpr double restingScore = 0.1;
 
 double burstSeconds(double target) {
-    constexpr std::pair<double, double> bands[] = {{10, 0.2}, {100, 0.5}, {1'000, 0.7}, {10'000, 1}, {100'000, 2}};
+    constexpr std::pair<double, double> bands[] = {
+        {10, 0.2}, {100, 0.5}, {1'000, 0.7}, {10'000, 1}, {100'000, 2}};
     for (const auto& [below, seconds] : bands)
         if (target < below)
             return seconds;
@@ -27,7 +28,8 @@ double plainSeconds(double target) {
 
 } // namespace
 
-void NumberAnimation::scoreAnimation(double targetScore, const Ref<TextField>& txtFld, const Ref<Node>& chipsIcon) {
+void NumberAnimation::scoreAnimation(double targetScore, const Ref<TextField>& txtFld,
+                                     const Ref<Node>& chipsIcon) {
     if (txtFld) {
         MegaWinParticle& burst = add(make<MegaWinParticle>(app));
         burst.alpha = targetScore < 100 ? 0.4 : 0.35;
@@ -49,15 +51,19 @@ void NumberAnimation::scoreAnimationDecreaseScore(double targetScore, const Ref<
     count(targetScore, restingScore, plainSeconds(targetScore), txtFld, [] {});
 }
 
-void NumberAnimation::count(double from, double to, double seconds, const Ref<TextField>& txtFld, Callback then) {
+void NumberAnimation::count(double from, double to, double seconds, const Ref<TextField>& txtFld,
+                            Callback then) {
     const auto show = [txtFld](double score) {
         if (txtFld && std::isfinite(score))
             txtFld->setText(wholeText(score));
     };
-    app.clock.tween(app.login, seconds).number(from, to, show).ease(Ease::Linear).onEnd([self = Ref<Node>(*this), then] {
-        self->dispose();
-        then();
-    });
+    app.clock.tween(app.login, seconds)
+        .number(from, to, show)
+        .ease(Ease::Linear)
+        .onEnd([self = Ref<Node>(*this), then] {
+            self->dispose();
+            then();
+        });
 }
 
 } // namespace game
