@@ -40,6 +40,8 @@ struct Account {
     int gifts = 0;
     /// The friends on the buddies' reels, in slot order.
     std::vector<std::string> buddies;
+
+    bool operator==(const Account&) const = default;
 };
 
 struct GraphPost {

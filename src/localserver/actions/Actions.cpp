@@ -45,6 +45,10 @@ const Room& Call::room() const {
     return *found;
 }
 
+double& Call::jackpot(const Room& room) const {
+    return player.jackpots.try_emplace(room.name, room.jackpotStart).first->second;
+}
+
 void require(bool condition, const char* reason) {
     if (!condition)
         throw net::BadData(reason);

@@ -19,6 +19,8 @@ struct Call {
     const Economy& economy() const { return backend.catalogue.economy; }
     /// The one that "room_id" names, if the player's level has opened it.
     const Room& room() const;
+    /// Each player has their own in every room.
+    double& jackpot(const Room& room) const;
 };
 
 /// Refuses the request unless the condition holds.

@@ -53,11 +53,11 @@ Json symbolInfo(const Room& room) {
     return records;
 }
 
-Json userInfo(const Player& player, const Room& room) {
-    Json info{{"jackpot", player.jackpots.at(room.name)}};
+Json userInfo(const Call& call, const Room& room) {
+    Json info{{"jackpot", call.jackpot(room)}};
     if (room.name == buddiesRoom) {
         Json& records = info["frn_inf"]["frnds_info"] = Json::array();
-        for (const Buddy& buddy : player.buddies)
+        for (const Buddy& buddy : call.player.buddies)
             records.push_back({{"sym", buddy.symbol}, {"friend_id", buddy.friendId}});
     }
     return info;
@@ -67,12 +67,11 @@ Json userInfo(const Player& player, const Room& room) {
 
 Json getMachineConfig(Call& call) {
     const Room& room = call.room();
-    call.player.jackpots.try_emplace(room.name, room.jackpotStart);
     return {{"configuration", configuration(room)},
             {"payouts", payouts(room)},
             {"symbolInfo", symbolInfo(room)},
             {"roomInfo", {{"jackpot_per", room.jackpotShare}}},
-            {"user_info", userInfo(call.player, room)}};
+            {"user_info", userInfo(call, room)}};
 }
 
 Json updateBuddies(Call& call) {

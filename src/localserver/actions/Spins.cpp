@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace localserver {
 namespace {
@@ -26,10 +27,6 @@ Bet readBet(const Call& call) {
     const auto step = std::ranges::find(steps, call.params["bet_per_line"].number(), &BetStep::chips);
     require(step != steps.end() && step->level <= call.player.level, "that bet is not on offer");
     return {room, lines.size(), step->chips};
-}
-
-double& jackpotOf(Player& player, const Room& room) {
-    return player.jackpots.try_emplace(room.name, room.jackpotStart).first->second;
 }
 
 Spin drawSpin(Backend& backend, const Bet& bet) {
@@ -66,7 +63,7 @@ Json play(Call& call, const Bet& bet) {
     const Spin spin = drawSpin(call.backend, bet);
     const double payout = spin.pay * bet.perLine, credit = spin.bonusCredit * bet.perLine;
     // In whole chips, as the machine shows it.
-    const double jackpot = spin.jackpot ? std::round(std::exchange(jackpotOf(player, room), 0)) : 0;
+    const double jackpot = spin.jackpot ? std::round(std::exchange(call.jackpot(room), 0)) : 0;
 
     player.win(payout + jackpot);
     ++player.totalSpins;
@@ -93,7 +90,7 @@ Json paidSpin(Call& call) {
     require(bet.total() <= player.chips, "there are not enough chips");
     player.chips -= bet.total();
     player.xp = std::trunc(player.xp + bet.total());
-    jackpotOf(player, bet.room) += bet.total() * bet.room.jackpotShare;
+    call.jackpot(bet.room) += bet.total() * bet.room.jackpotShare;
     // The game pays for a spin only when it has given up any free ones, by leaving their room.
     player.freeSpins = {};
     return play(call, bet);

@@ -109,7 +109,8 @@ void drawSmile(Canvas& canvas, const Looks& looks) {
     canvas.fill(ellipse({50, 57}, 3, 2.2F) - ellipse({50, 55.6F}, 3.4F, 2.2F),
                 mix(looks.skin, 0x70281C, 0.45F));
     if (!looks.laughs) {
-        canvas.fill(ellipse({50, 62}, 8, 5.8F) - ellipse({50, 59.5}, 9.5, 6), looks.beard ? white : 0xA8323E);
+        const Rgb lips = looks.woman ? 0xB8324A : looks.beard ? white : 0x5A2420;
+        canvas.fill(ellipse({50, 62}, 8, 5.8F) - ellipse({50, 59.5}, 9.5, 6), lips);
         return;
     }
     const Shape mouth = ellipse({50, 62}, 8.5, 8) - ellipse({50, 55}, 22, 8);
@@ -129,7 +130,7 @@ void drawHairInFront(Canvas& canvas, const Looks& looks) {
     if (looks.style == Hair::Short)
         model(canvas, crown & ellipse({42, 22}, 27, 15), looks.hair);
     if (looks.style == Hair::Quiff)
-        model(canvas, stroke({42, 24}, {60, 20}, 10), looks.hair);
+        model(canvas, ellipse({54, 24}, 23, 12) - disc({80, 6}, 15), looks.hair);
     if (looks.style == Hair::Curls)
         for (const Point curl :
              {Point{27, 36}, {73, 36}, {31, 26}, {69, 26}, {39, 20}, {61, 20}, {50, 18}, {43, 28}, {57, 28}})

@@ -5,7 +5,7 @@
 
 namespace localserver {
 
-/// A smiling face, always the same for one id. About 10 ms at 200 by 200.
+/// A smiling face, always the same for one id. About 6 ms at 200 by 200.
 std::string portraitPng(std::string_view id, int width, int height);
 
 } // namespace localserver

@@ -6,7 +6,7 @@ namespace localserver {
 
 struct Backend;
 
-/// Answers any request, by way of one of those below.
+/// Answers any request: with a file, a line in the error log, or by way of one of those below.
 WebAnswer route(Backend& backend, const WebRequest& request);
 
 WebAnswer answerBootup(Backend& backend, const WebRequest& request);

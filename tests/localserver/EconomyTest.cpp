@@ -1,0 +1,129 @@
+#include "localserver/ServerFixture.h"
+#include "net/Crypto.h"
+
+namespace localserver {
+namespace {
+
+struct Wallet : ServerFixture {
+    Wallet() { logInWithFacebook(facebookToken()); }
+
+    std::string signatureOf(const std::string& text) {
+        return net::sign(net::storedToken(folder_ + "/store.key"), text);
+    }
+
+    Json googlePlay(const std::string& order, const std::string& product) {
+        const auto data = Json{{"orderId", order}, {"productId", product}, {"purchaseState", 0}}.dump();
+        return {{"receipt", data}, {"signature", signatureOf(data)}};
+    }
+
+    double gambleRound(bool wins) {
+        server_->queueGamble(wins);
+        return call("UserGamble.play")["chips"].number();
+    }
+
+    double answerGift(int id, const char* action) {
+        return call("Request.acceptReq", {{"req_id", id}, {"action", action}})["coins"].number();
+    }
+};
+
+TEST_F(Wallet, TheLoginBonusIsRefusedUntilItIsDueAgain) {
+    const auto user = call("User.get")["user_info"];
+    EXPECT_EQ(user["bonus_time_left"].number(), 0);
+    EXPECT_GE(call("Progress.rwdBonus")["bonus_time_left"].number(), 3600);
+    EXPECT_TRUE(refused("Progress.rwdBonus"));
+    server_->setBonusTimeLeft(0);
+    call("Progress.rwdBonus");
+    EXPECT_EQ(chips(), 10000 + 2 * user["bonus_chips"].number());
+}
+
+TEST_F(Wallet, AReceiptIsGrantedOnceAndOnlyWhenSigned) {
+    Json forged = googlePlay("1", "chips_1");
+    forged["receipt"] = googlePlay("1", "chips_6")["receipt"];
+    EXPECT_TRUE(refused("Gstore.get", forged));
+    EXPECT_TRUE(refused("Gstore.get", googlePlay("1", "chips_60")));
+    EXPECT_EQ(call("Gstore.get", googlePlay("1", "chips_1"))["chips"].number(), 5000);
+    restart();
+    EXPECT_EQ(call("Gstore.get", googlePlay("1", "chips_1"))["chips"].number(), 0);
+
+    const std::string payload = R"({"transaction_id":"1","product_id":"com.larkmoor.vedovo.starter_pack"})";
+    EXPECT_TRUE(call("User.get")["usr_sale"]["starter_pack"].isObject());
+    EXPECT_TRUE(refused("Istore.get", {{"receipt", payload}}));
+    EXPECT_EQ(call("Istore.get", {{"receipt", payload + "." + signatureOf(payload)}})["chips"].number(),
+              20000);
+    EXPECT_TRUE(call("User.get")["usr_sale"]["starter_pack"].isFalse());
+    EXPECT_EQ(chips(), 35000);
+}
+
+TEST_F(Wallet, AGambleIsBookedRoundByRoundWithOnePaidRetry) {
+    EXPECT_TRUE(refused("UserGamble.set"));
+    server_->queueSpin(SpinKind::FiveTimes);
+    call("UserGame.spin", bet(1, 10, 2));
+    const double withoutTheWin = chips() - 100;
+    EXPECT_TRUE(refused("UserGamble.play"));
+    call("UserGamble.set");
+    EXPECT_EQ(gambleRound(true), 200);
+    EXPECT_EQ(chips(), withoutTheWin + 200);
+    // Too early, and so still good for later.
+    EXPECT_TRUE(refused("Gstore.get", googlePlay("1", "aip_38")));
+    EXPECT_EQ(gambleRound(false), 0);
+    EXPECT_EQ(chips(), withoutTheWin);
+    EXPECT_TRUE(refused("UserGamble.play"));
+
+    server_->queueGamble(true);
+    const auto retry = call("Gstore.get", googlePlay("1", "aip_38"));
+    EXPECT_TRUE(retry["gamble"].isTrue());
+    EXPECT_EQ(retry["chips"].number(), 400);
+    EXPECT_EQ(chips(), withoutTheWin + 400);
+    gambleRound(false);
+    EXPECT_TRUE(refused("Gstore.get", googlePlay("2", "aip_38")));
+    EXPECT_TRUE(call("UserGamble.claim").present());
+    EXPECT_EQ(chips(), withoutTheWin);
+}
+
+TEST_F(Wallet, GiftsBringCoinsOnceAndUpToTheDailyLimit) {
+    const auto gifts = call("Request.getAllReq")["result"].elements();
+    ASSERT_EQ(gifts.size(), 3U);
+    const auto sender = Field::parse(gifts[0]["json"].text())["from"]["id"].text();
+    EXPECT_GT(
+        call("Friends.getInfo", {{"friend_ids", "stranger," + sender}})["friends_info"][sender].number(), 0);
+    EXPECT_GT(call("Friends.getDetailInfo", {{"friend_id", sender}})["stats"]["last_unl_room"].number(), 0);
+
+    EXPECT_EQ(answerGift(gifts[0]["id"].integer(), "accept"), 250);
+    EXPECT_EQ(answerGift(gifts[0]["id"].integer(), "accept"), 0);
+    answerGift(gifts[1]["id"].integer(), "ignore");
+    EXPECT_EQ(answerGift(gifts[1]["id"].integer(), "accept"), 0);
+    EXPECT_TRUE(refused("Progress.covtConsToChps", {{"coins", 251}}));
+    EXPECT_TRUE(refused("Progress.covtConsToChps", {{"coins", -1}}));
+    EXPECT_EQ(call("Progress.covtConsToChps", {{"coins", 245}})["chips"].number(), 122.5);
+
+    call("Progress.covtConsStats", {{"status", 1}});
+    server_->addGifts(20);
+    for (const auto& gift : call("Request.getAllReq")["result"].elements())
+        answerGift(gift["id"].integer(), "accept");
+    EXPECT_EQ(chips(), 10122.5 + (5000 - 250) / 2.0);
+    EXPECT_EQ(server_->account().coins, 5);
+    EXPECT_EQ(server_->account().gifts, 2);
+}
+
+TEST_F(Wallet, AStoryRewardsEveryoneButItsAuthorOnce) {
+    const auto rewards = [&](const std::string& data) {
+        return call("Feeds.collect", {{"data", data}})["show_popup"].isTrue();
+    };
+    const auto hashes = call("User.get")["virality_info"];
+    const auto own = net::encodeQuery({{"story", "bonus_gm"},
+                                       {"data", hashes["bonus_gm"].text()},
+                                       {"uid", userId_},
+                                       {"dt", hashes["dt"].text()}});
+    const auto link = server_->feedRewardLink(), friends = link.substr(link.find('?') + 1);
+    EXPECT_FALSE(rewards(own));
+    EXPECT_FALSE(rewards(friends + "0"));
+    EXPECT_TRUE(rewards(friends));
+    EXPECT_FALSE(rewards(friends));
+    EXPECT_EQ(chips(), 10500);
+    logInAsGuest();
+    EXPECT_TRUE(rewards(own));
+    EXPECT_TRUE(rewards(friends));
+}
+
+} // namespace
+} // namespace localserver
