@@ -1,0 +1,35 @@
+#pragma once
+
+#include "device/System.h"
+#include "engine/Window.h"
+
+namespace device {
+
+/// The phone that the desktop stands for.
+struct Phone {
+    std::string dataDir;
+    bool android = true;
+    int screenWidth = 0, screenHeight = 0;
+};
+
+/// Describes the phone, and turns what happens to the window into its events.
+class DesktopSystem : public System {
+public:
+    /// Throws when the data folder can't keep the device's token.
+    explicit DesktopSystem(const Phone& phone);
+
+    const SystemInfo& info() const override { return info_; }
+    void exit() override { exited_ = true; }
+
+    void handle(engine::Window::Event event);
+    bool exited() const { return exited_; }
+
+private:
+    void setActive(bool active);
+
+    SystemInfo info_;
+    bool active_ = true;
+    bool exited_ = false;
+};
+
+} // namespace device

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "device/Keychain.h"
+
+#include <map>
+#include <memory>
+
+namespace device {
+
+/// Keeps its values in the desktop's secret service, apart from those of other data folders. Where there
+/// is no such service they last for the run, and one line on standard error says so. Only the first `get`
+/// of a key waits for the service, and no longer than it takes to unlock a keyring.
+class SecretKeychain : public Keychain {
+public:
+    explicit SecretKeychain(const std::string& dataDir);
+    ~SecretKeychain() override;
+
+    std::optional<std::string> get(const std::string& key) override;
+    void set(const std::string& key, const std::string& value) override;
+    void remove(const std::string& key) override;
+
+private:
+    class Service;
+
+    std::unique_ptr<Service> service_;
+    std::map<std::string, std::optional<std::string>> known_;
+};
+
+} // namespace device
