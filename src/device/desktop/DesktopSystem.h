@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/System.h"
+#include "engine/Geometry.h"
 #include "engine/Window.h"
 
 namespace device {
@@ -9,7 +10,8 @@ namespace device {
 struct Phone {
     std::string dataDir;
     bool android = true;
-    int screenWidth = 0, screenHeight = 0;
+    int screenWidth = static_cast<int>(engine::stageWidth);
+    int screenHeight = static_cast<int>(engine::stageHeight);
 };
 
 /// Describes the phone, and turns what happens to the window into its events.

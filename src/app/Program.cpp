@@ -1,0 +1,87 @@
+#include "app/Program.h"
+
+#include "app/Quenloft.h"
+#include "device/desktop/DesktopServices.h"
+#include "localserver/Server.h"
+
+#include <filesystem>
+#include <random>
+
+namespace app {
+
+namespace {
+
+/// Makes it, for its owner alone, when it is missing.
+const std::string& dataFolder(const Options& options) {
+    const std::string& folder = options.dataDir;
+    if (std::filesystem::create_directories(folder))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
+}
+
+game::Settings withHosts(game::Settings settings, const localserver::Server* server) {
+    if (server)
+        settings.host = server->url();
+    if (settings.graphHost.empty())
+        settings.graphHost = settings.host + "/graph";
+    return settings;
+}
+
+} // namespace
+
+std::unique_ptr<localserver::Server> startLocalServer(const Options& options) {
+    return std::make_unique<localserver::Server>(
+        localserver::Options{.dataDir = dataFolder(options) + "/server", .seed = options.seed});
+}
+
+Program::Program(const Options& options, Surroundings surroundings)
+    : server_(options.settings.host.empty() ? startLocalServer(options) : nullptr),
+      runtime_({.assetFolder = engine::sharedFolder("assets"),
+                .seed = options.seed ? *options.seed : std::random_device()(),
+                .sound = surroundings.windowed}),
+      transport_(std::move(surroundings.transport)) {
+    if (surroundings.onFault)
+        runtime_.faults.reported.connect(
+            scope_, [tell = surroundings.onFault](engine::Faults::Kind, const std::string& text) { tell(text); });
+
+    device::Phone phone{.dataDir = dataFolder(options), .android = options.settings.android};
+    if (surroundings.windowed) {
+        window_ = std::make_unique<engine::Window>(
+            runtime_, engine::Window::Options{.title = "Larkmoor Vedovo", .fullscreen = options.fullscreen});
+        window_->events.connect(scope_, [this](engine::Window::Event event) { handle(event); });
+        phone.screenWidth = window_->screenWidth();
+        phone.screenHeight = window_->screenHeight();
+    }
+
+    const game::Settings settings = withHosts(options.settings, server_.get());
+    services_ = std::make_unique<device::DesktopServices>(runtime_, *transport_, surroundings.desktop, phone,
+                                                          settings.graphHost);
+    game_ = std::make_unique<Quenloft>(runtime_, *transport_, services_->services(), settings);
+}
+
+Program::~Program() = default;
+
+void Program::frame(double seconds) {
+    runtime_.faults.attempt([this] { transport_->poll(); });
+    runtime_.advance(seconds);
+}
+
+void Program::handle(engine::Window::Event event) {
+    runtime_.faults.attempt([&] { services_->system().handle(event); });
+}
+
+bool Program::finished() const {
+    return services_->system().exited();
+}
+
+game::App& Program::app() {
+    return game_->app();
+}
+
+engine::Window& Program::window() {
+    if (!window_)
+        window_ = std::make_unique<engine::Window>(runtime_, engine::Window::Options{.offscreen = true});
+    return *window_;
+}
+
+} // namespace app

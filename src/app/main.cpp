@@ -1,0 +1,34 @@
+#include "app/Program.h"
+#include "device/desktop/UserDesktop.h"
+#include "net/CurlTransport.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+void play(const app::Options& options) {
+    device::UserDesktop desktop(options.dataDir);
+    app::Program program(options, {.desktop = desktop,
+                                   .transport = std::make_unique<net::CurlTransport>(),
+                                   .onFault = [](const std::string& text) { fmt::print(stderr, "{}\n", text); }});
+    engine::Window& window = program.window();
+    while (!program.finished()) {
+        window.pumpInput();
+        program.frame(window.frameSeconds());
+        window.present();
+    }
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    try {
+        play(app::readOptions({arguments + 1, arguments + count}));
+        return 0;
+    } catch (const app::UsageExit& exit) {
+        return exit.report();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "larkmoor: {}\n", error.what());
+        return 1;
+    }
+}
