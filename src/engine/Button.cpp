@@ -21,6 +21,7 @@ public:
     Texture up, down;
     Rect area = plateArea;
     bool pressed = false;
+    bool plated = true;
 
 protected:
     Rect contentBounds() const override { return area; }
@@ -28,7 +29,7 @@ protected:
     void draw(Painter& painter, const Placement& placement) const override {
         if (up)
             painter.quad(pressed && down ? down : up, area, placement);
-        else
+        else if (plated)
             painter.fill(roundedOutline(area, plateRadius), placement, plateColor);
     }
 };
@@ -37,6 +38,11 @@ Button::Button(Texture up, Texture down) : art_(make<Art>()) {
     addFixture(art_);
     setTextures(std::move(up), std::move(down));
     on<Touch>([this](const Touch& touch) { follow(touch); });
+}
+
+Button::Button(double width, double height) : Button(Texture()) {
+    art_->area = {0, 0, width, height};
+    art_->plated = false;
 }
 
 Button& Button::onTap(Callback handler) {

@@ -21,6 +21,8 @@ class Button : public Chained<Button> {
 public:
     /// Without a down texture the button shrinks a little while it is pressed.
     explicit Button(Texture up, Texture down = {});
+    /// One of that size without any art, for children to draw.
+    Button(double width, double height);
 
     /// A disabled button takes touches and does nothing. Its look is the screen's business.
     bool enabled = true;

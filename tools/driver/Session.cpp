@@ -2,6 +2,8 @@
 
 #include "device/desktop/AnalyticsFile.h"
 #include "game/core/App.h"
+#include "game/core/BetHud.h"
+#include "game/core/LogError.h"
 #include "localserver/Server.h"
 
 #include <algorithm>
