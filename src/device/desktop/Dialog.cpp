@@ -17,6 +17,11 @@ constexpr double bannerHeight = 64, buttonHeight = 68, gap = 16;
 constexpr Color paper = 0xFBFAFE, ink = 0x1E1633, softInk = 0x4F4866, quietButton = 0xE7E3F1;
 constexpr const char *regular = "bariol_regular", *bold = "bariol_bold";
 
+/// Alerts list their buttons in either order, so only the word tells the way out.
+bool declines(const std::string& label) {
+    return label == "Cancel" || label == "Later" || label == "Skip";
+}
+
 } // namespace
 
 Dialog::Dialog(Runtime& runtime, const Alert& alert, const DialogTheme& theme, Choose choose)
@@ -65,7 +70,7 @@ void Dialog::addButtons(const std::vector<AlertButton>& buttons, Color accent) {
     const double count = static_cast<double>(buttons.size());
     const double width = (innerWidth - gap * (count - 1)) / count;
     for (std::size_t index = 0; index < buttons.size(); ++index) {
-        const bool agrees = index + 1 == buttons.size();
+        const bool agrees = !declines(buttons[index].label);
         const TextStyle style{.font = runtime_.fonts.get(bold), .size = 28, .color = agrees ? paper : ink};
         auto& button = card_->add(make<Button>(width, buttonHeight))
                            .at(margin + static_cast<double>(index) * (width + gap), height_)

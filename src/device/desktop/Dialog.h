@@ -11,7 +11,7 @@ namespace device {
 
 /// Who is asking.
 struct DialogTheme {
-    /// Of the last button, which is the one that agrees, and of the banner.
+    /// Of the banner and of the buttons that agree.
     engine::Color accent = 0x6B3FD4;
     /// A service's name, shown across the top. The device's own alerts have none.
     std::string banner;
