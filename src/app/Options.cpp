@@ -34,7 +34,8 @@ void addAddress(CLI::App& parser, const std::string& flag, std::string& address,
 std::uint64_t readSeed(const std::string& text) {
     std::uint64_t seed = 0;
     const char* end = text.data() + text.size();
-    if (const auto [stop, error] = std::from_chars(text.data(), end, seed); error != std::errc() || stop != end)
+    if (const auto [stop, error] = std::from_chars(text.data(), end, seed);
+        error != std::errc() || stop != end)
         throw CLI::ValidationError("--seed", "\"" + text + "\" is no whole number from 0 up");
     return seed;
 }
@@ -48,7 +49,8 @@ void addRunOptions(CLI::App& parser, Options& options) {
             "--platform", [&](const std::string& name) { settings.android = name == "android"; },
             "The phone to behave like (default: android)")
         ->check(CLI::IsMember({"android", "ios"}));
-    parser.add_option("--data-dir", options.dataDir, "Where players and purchases are kept")->type_name("DIR");
+    parser.add_option("--data-dir", options.dataDir, "Where players and purchases are kept")
+        ->type_name("DIR");
     parser
         .add_option_function<std::string>(
             "--seed", [&](const std::string& text) { options.seed = readSeed(text); },

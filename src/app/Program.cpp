@@ -42,7 +42,8 @@ Program::Program(const Options& options, Surroundings surroundings)
       transport_(std::move(surroundings.transport)) {
     if (surroundings.onFault)
         runtime_.faults.reported.connect(
-            scope_, [tell = surroundings.onFault](engine::Faults::Kind, const std::string& text) { tell(text); });
+            scope_,
+            [tell = surroundings.onFault](engine::Faults::Kind, const std::string& text) { tell(text); });
 
     device::Phone phone{.dataDir = dataFolder(options), .android = options.settings.android};
     if (surroundings.windowed) {

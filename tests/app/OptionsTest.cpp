@@ -60,7 +60,8 @@ TEST_F(Options, AFlagHoldsOverTheEnvironmentAndThatOverTheFile) {
     set("LARKMOOR_STORE_ID", "environment");
     set("LARKMOOR_FULLSCREEN", "1");
 
-    const app::Options options = app::readOptions({"--seed", "3", "--host", "https://a.example/", "lmc://x?y=1"});
+    const app::Options options =
+        app::readOptions({"--seed", "3", "--host", "https://a.example/", "lmc://x?y=1"});
     EXPECT_EQ(options.seed, 3u);
     EXPECT_EQ(options.settings.storeId, "environment");
     EXPECT_FALSE(options.settings.android);

@@ -30,9 +30,9 @@ std::string contentOf(const std::string& path) {
 
 TEST_F(DesktopServices, OnlyWebStoreAndMailAddressesAreOpened) {
     device::DesktopLinks links(desktop);
-    for (const char* url : {"HTTPS://a.example/?b=c", "file:///etc/passwd", "/bin/sh", "--manual", "",
-                            "javascript:alert(1)", "http://a.example/ --flag", "http://a.example/\nb",
-                            "market://details?id=a"})
+    for (const char* url :
+         {"HTTPS://a.example/?b=c", "file:///etc/passwd", "/bin/sh", "--manual", "", "javascript:alert(1)",
+          "http://a.example/ --flag", "http://a.example/\nb", "market://details?id=a"})
         links.open(url);
     EXPECT_THAT(desktop.opened, ElementsAre("HTTPS://a.example/?b=c", "market://details?id=a"));
 }
@@ -75,7 +75,9 @@ TEST_F(DesktopServices, AnalyticsStayBoundedAndKeepTheNewest) {
 }
 
 TEST_F(DesktopServices, TheCapabilityTextBelongsToTheDataFolderAlone) {
-    const auto text = [](const device::Phone& phone) { return device::DesktopSystem(phone).info().capabilities; };
+    const auto text = [](const device::Phone& phone) {
+        return device::DesktopSystem(phone).info().capabilities;
+    };
     EXPECT_EQ(text({folder.path()}), text({folder.path(), false, 640, 480}));
     EXPECT_NE(text({folder.path()}), text({driver::TempFolder().path()}));
 }

@@ -35,7 +35,8 @@ protected:
     std::vector<Login> outcomes;
 
     void logIn(const std::string& keptToken) {
-        bridge.login(scope, "42", "user_friends", keptToken, [this](Login login) { outcomes.push_back(login); });
+        bridge.login(scope, "42", "user_friends", keptToken,
+                     [this](Login login) { outcomes.push_back(login); });
     }
     void answer(int status, const std::string& body) { std::exchange(wire.answerLast, {})({status, body}); }
 };

@@ -16,9 +16,13 @@ protected:
     Faults faults;
     Stage stage{faults};
 
-    static Ref<TextField> text(const std::string& words) { return make<TextField>(100, 40, words, TextStyle()); }
+    static Ref<TextField> text(const std::string& words) {
+        return make<TextField>(100, 40, words, TextStyle());
+    }
     std::size_t count(const char* name) { return driver::find(stage, name).size(); }
-    std::string obstacle(const char* name) { return driver::obstacle(stage, driver::find(stage, name).at(0)); }
+    std::string obstacle(const char* name) {
+        return driver::obstacle(stage, driver::find(stage, name).at(0));
+    }
 };
 
 TEST_F(Sight, CountsOnlyWhatAPlayerSees) {

@@ -21,7 +21,8 @@ void rewriteResponse(const net::HttpRequest& request, net::HttpResponse& respons
     net::Json answer = net::Json::parse(*first->as<std::string>());
     change(answer);
     const net::amf::Array changed{.elements = {answer.dump()}};
-    response.body = net::remoting::writeResult(*call, net::amf::Object{{{"meta", *meta}, {"response", changed}}});
+    response.body =
+        net::remoting::writeResult(*call, net::amf::Object{{{"meta", *meta}, {"response", changed}}});
 }
 
 } // namespace
@@ -76,11 +77,13 @@ void Rig::rewrite(std::string action, std::function<void(net::Json&)> change) {
 
 void Rig::rewriteHttp(std::string action, std::function<void(net::HttpResponse&)> change) {
     session_.weather.rewrites.push_back(
-        {std::move(action), [change](const net::HttpRequest&, net::HttpResponse& response) { change(response); }});
+        {std::move(action),
+         [change](const net::HttpRequest&, net::HttpResponse& response) { change(response); }});
 }
 
 std::vector<net::HttpRequest> Rig::sent(const std::string& action) const {
     std::vector<net::HttpRequest> requests = session_.sent;
-    std::erase_if(requests, [&](const net::HttpRequest& request) { return !driver::mentions(request, action); });
+    std::erase_if(requests,
+                  [&](const net::HttpRequest& request) { return !driver::mentions(request, action); });
     return requests;
 }

@@ -22,7 +22,8 @@ Point someButton(engine::Stage& stage, engine::Random& random) {
     for (const Sighting& seen : look(stage))
         if (buttonOf(*seen.node) && obstacle(stage, seen).empty())
             centres.push_back(seen.area.centre());
-    return centres.empty() ? anywhere(random) : centres[random.integer(0, static_cast<int>(centres.size()) - 1)];
+    return centres.empty() ? anywhere(random)
+                           : centres[random.integer(0, static_cast<int>(centres.size()) - 1)];
 }
 
 } // namespace

@@ -88,11 +88,13 @@ net::Json Interpreter::run(std::string_view line) {
 net::Json Interpreter::dispatch(Text word, Text rest) {
     using I = Interpreter;
     static const std::map<std::string, void (I::*)(Text)> silent{
-        {"tap", &I::tap},         {"drag", &I::drag},         {"type", &I::type},       {"press", &I::press},
-        {"monkey", &I::monkey},   {"navigate", &I::navigate}, {"wait", &I::wait},       {"restart", &I::restart},
-        {"network", &I::network}, {"allow", &I::allow},       {"shot", &I::shot},       {"until", &I::until},
-        {"gone", &I::gone},       {"absent", &I::absent},     {"balance", &I::balance}, {"opened", &I::opened},
-        {"notified", &I::notified}, {"logged", &I::logged},   {"exited", &I::exited}};
+        {"tap", &I::tap},       {"drag", &I::drag},         {"type", &I::type},
+        {"press", &I::press},   {"monkey", &I::monkey},     {"navigate", &I::navigate},
+        {"wait", &I::wait},     {"restart", &I::restart},   {"network", &I::network},
+        {"allow", &I::allow},   {"shot", &I::shot},         {"until", &I::until},
+        {"gone", &I::gone},     {"absent", &I::absent},     {"balance", &I::balance},
+        {"opened", &I::opened}, {"notified", &I::notified}, {"logged", &I::logged},
+        {"exited", &I::exited}};
     if (const auto command = silent.find(word); command != silent.end()) {
         (this->*command->second)(rest);
         return net::Json::object();

@@ -88,8 +88,8 @@ std::string describe(engine::Stage& stage, const Node& node) {
     if (within(node, stage.overlay()))
         return "an alert";
     const Rect box = node.stageBounds();
-    return fmt::format("{} ({:.0f} x {:.0f} at {:.0f}, {:.0f})", node.name().empty() ? "a shape" : node.name(),
-                       box.width, box.height, box.x, box.y);
+    return fmt::format("{} ({:.0f} x {:.0f} at {:.0f}, {:.0f})",
+                       node.name().empty() ? "a shape" : node.name(), box.width, box.height, box.x, box.y);
 }
 
 std::string withLineFeeds(std::string_view pattern) {

@@ -59,13 +59,13 @@ int runInput(const app::Options& options) {
 int main(int count, char** arguments) {
     try {
         std::string script;
-        const app::Options options =
-            app::readOptions({arguments + 1, arguments + count},
-                             {.name = "larkmoor-drive",
-                              .description = "Runs the game without a window, by the commands of SCRIPT or of "
-                                             "standard input. tools/driver/README.md lists them.",
-                              .argumentName = "SCRIPT",
-                              .argument = script});
+        const app::Options options = app::readOptions(
+            {arguments + 1, arguments + count},
+            {.name = "larkmoor-drive",
+             .description = "Runs the game without a window, by the commands of SCRIPT or of "
+                            "standard input. tools/driver/README.md lists them.",
+             .argumentName = "SCRIPT",
+             .argument = script});
         return script.empty() ? runInput(options) : runScript(options, script);
     } catch (const app::UsageExit& exit) {
         return exit.report();

@@ -7,8 +7,12 @@ namespace device {
 
 DesktopServices::DesktopServices(engine::Runtime& runtime, net::HttpTransport& transport, Desktop& desktop,
                                  const Phone& phone, const std::string& graphHost)
-    : system_(phone), dialogs_(runtime), analytics_(runtime.clock, AnalyticsFile::pathIn(phone.dataDir)),
-      notifications_(runtime.clock, desktop), links_(desktop), mail_(desktop),
+    : system_(phone),
+      dialogs_(runtime),
+      analytics_(runtime.clock, AnalyticsFile::pathIn(phone.dataDir)),
+      notifications_(runtime.clock, desktop),
+      links_(desktop),
+      mail_(desktop),
       facebook_(runtime.clock, transport, dialogs_, links_, graphHost),
       services_{.system = system_,
                 .alerts = dialogs_,

@@ -85,7 +85,9 @@ void Dialog::addPaper() {
     card_->addAt(make<RoundedShape>(cardWidth, height_, cardRadius, paper), 0);
     // Faint plates, each a little larger, add up to a soft shadow.
     for (double spread = 2; spread <= 24; spread += 2)
-        card_->addAt(make<RoundedShape>(cardWidth + 2 * spread, height_ + 2 * spread, cardRadius + spread, 0), 0)
+        card_
+            ->addAt(make<RoundedShape>(cardWidth + 2 * spread, height_ + 2 * spread, cardRadius + spread, 0),
+                    0)
             .at(-spread, 10 - spread)
             .faded(0.035);
 }

@@ -78,7 +78,9 @@ void GraphBridge::logout() {
 
 void GraphBridge::graph(const engine::Scope& scope, net::Method method, const std::string& path,
                         const net::Query& parameters, Answered done) {
-    send(scope, makeRequest(method, path, parameters, token_), done ? std::move(done) : [](const net::Field&) {});
+    send(
+        scope, makeRequest(method, path, parameters, token_),
+        done ? std::move(done) : [](const net::Field&) {});
 }
 
 void GraphBridge::showAppRequest(const engine::Scope& scope, const AppRequest& request) {
@@ -86,7 +88,9 @@ void GraphBridge::showAppRequest(const engine::Scope& scope, const AppRequest& r
                             {"title", request.title},
                             {"data", request.data},
                             {"to", request.recipients}};
-    const auto post = [this, &scope, fields] { graph(scope, net::Method::Post, "me/apprequests", fields, {}); };
+    const auto post = [this, &scope, fields] {
+        graph(scope, net::Method::Post, "me/apprequests", fields, {});
+    };
     dialogs_.show(scope,
                   {.title = request.title,
                    .message = request.message + "\n" + describeRecipients(request.recipients),
@@ -109,12 +113,13 @@ net::HttpRequest GraphBridge::makeRequest(net::Method method, const std::string&
 
 void GraphBridge::send(const engine::Scope& scope, net::HttpRequest request, Answered done) {
     engine::Timer timeOut = clock_.after(scope, timeOutSeconds, [done] { done({}); });
-    transport_.send(std::move(request), scope.guard([timeOut, done](const net::HttpResponse& response) mutable {
-        if (!timeOut.running())
-            return;
-        timeOut.cancel();
-        done(readAnswer(response));
-    }));
+    transport_.send(std::move(request),
+                    scope.guard([timeOut, done](const net::HttpResponse& response) mutable {
+                        if (!timeOut.running())
+                            return;
+                        timeOut.cancel();
+                        done(readAnswer(response));
+                    }));
 }
 
 } // namespace device

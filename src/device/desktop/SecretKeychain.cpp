@@ -48,9 +48,9 @@ public:
 
     void store(const std::string& key, const std::string& value) {
         call([this, key, value](GError** error) {
-            secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, ("Larkmoor Vedovo: " + key).c_str(),
-                                       value.c_str(), cancel_.get(), error, "folder", folder_.c_str(), "key",
-                                       key.c_str(), nullptr);
+            secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT,
+                                       ("Larkmoor Vedovo: " + key).c_str(), value.c_str(), cancel_.get(),
+                                       error, "folder", folder_.c_str(), "key", key.c_str(), nullptr);
         });
     }
 
