@@ -32,7 +32,8 @@ Cells measure(std::string_view text, const TextStyle& style) {
         if (character == '\n') {
             cells.push_back({character, pen, pen});
         } else if (!isControl(character)) {
-            if (!cells.empty() && cells.back().character != '\n')
+            // Some faces kern against the blank so hard that words run together.
+            if (!cells.empty() && cells.back().character > ' ' && character > ' ')
                 pen += style.font->kerning(cells.back().character, character);
             const double left = pen;
             pen += style.font->advance(character) + 2 * boldSpread(style);

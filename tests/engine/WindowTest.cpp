@@ -1,0 +1,153 @@
+#include "engine/Window.h"
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/RuntimeFixture.h"
+#include "engine/Shapes.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace engine {
+namespace {
+
+class Drawing : public RuntimeFixture {
+protected:
+    Texture plain(Color color) {
+        writePicture("plain.png", 40, 40, color);
+        return runtime.loader.readTexture("plain.png");
+    }
+
+    Surface shot(Window& window) {
+        window.screenshot(folder / "shot.png");
+        const Surface saved(IMG_Load((folder / "shot.png").c_str()));
+        return Surface(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_RGB888, 0));
+    }
+
+    static Color colorAt(const Surface& picture, int x, int y) {
+        return static_cast<const Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] & 0xFFFFFF;
+    }
+
+    /// The box around all that is not black.
+    static Rect inkOf(const Surface& picture) {
+        Rect ink;
+        for (int y = 0; y < picture->h; ++y)
+            for (int x = 0; x < picture->w; ++x)
+                if (colorAt(picture, x, y))
+                    ink = ink.united({1.0 * x, 1.0 * y, 1, 1});
+        return ink;
+    }
+
+    Node& content = runtime.stage.content();
+    TextStyle style{.font = runtime.fonts.get("bariol_bold"), .size = 40};
+};
+
+TEST_F(Drawing, OnlyAChangeOfPageBlendOrClipCostsADrawCall) {
+    const Texture red = plain(0xFF0000), blue = plain(0x0000FF);
+    const auto calls = [this] { return measureFrame(runtime).drawCalls; };
+    EXPECT_EQ(calls(), 0);
+    for (int i = 0; i < 50; ++i) {
+        content.add(make<Image>(red.part({0, 0, 10, 10}, "part"))).at(i, i).rotated(i).faded(0.5);
+        content.add(make<Image>(blue)).at(i % 2 ? -41 : stageWidth, 0);
+    }
+    EXPECT_EQ(calls(), 1);
+    content.add(make<Image>(red)).blend = Blend::Add;
+    EXPECT_EQ(calls(), 2);
+
+    content.add(make<TextField>(200, 50, "Win", style)).outlined(0);
+    content.add(make<RoundedShape>(50, 50, 10, 0xFFFFFF));
+    content.add(make<Polyline>()).pen(4, 0xFFFFFF).moveTo(0, 0).lineTo(50, 50);
+    content.add(make<TextField>(200, 50, "100", TextStyle{runtime.fonts.get("impact")}));
+    EXPECT_EQ(calls(), 3);
+
+    Clipped& clipped = content.add(make<Clipped>(Rect{100, 100, 50, 50}));
+    clipped.add(make<Image>(blue));
+    EXPECT_EQ(calls(), 3);
+    clipped.add(make<RoundedShape>(200, 200, 0, 0xFFFFFF));
+    EXPECT_EQ(calls(), 4);
+}
+
+TEST_F(Drawing, ShowsPicturesShapesAndClipsWhereTheyAre) {
+    const Texture early = plain(0xFF0000);
+    Window window(runtime, {.offscreen = true});
+    content.add(make<Image>(early)).at(100, 100);
+    content.add(make<Clipped>(Rect{200, 100, 10, 40}))
+        .add(make<RoundedShape>(40, 40, 0, 0x00FF00))
+        .at(200, 100);
+    content.add(make<Polyline>()).pen(20, 0x0000FF, 0.5).moveTo(300, 100).lineTo(400, 100).lineTo(400, 200);
+    writePicture("large.png", 2048, 2048, 0xFFFF00);
+    runtime.loader.loadPicture(scope, "large.png", "large",
+                               [this](Texture large) { content.add(make<Image>(large)).at(500, -1500); });
+    while (runtime.loader.pending() > 0)
+        runtime.loader.deliver();
+
+    const Surface picture = shot(window);
+    const std::tuple<int, int, Color> cases[] = {
+        {99, 100, 0},  {100, 100, 0xFF0000}, {139, 139, 0xFF0000}, {140, 139, 0}, {209, 120, 0x00FF00},
+        {210, 120, 0}, {600, 0, 0xFFFF00},   {600, 547, 0xFFFF00}, {409, 91, 0},
+    };
+    for (const auto& [x, y, color] : cases)
+        EXPECT_EQ(colorAt(picture, x, y), color) << x << ", " << y;
+    EXPECT_NEAR(colorAt(picture, 350, 100), 0x80, 1);
+    EXPECT_EQ(colorAt(picture, 396, 104), colorAt(picture, 350, 100)) << "the joint is covered twice";
+    EXPECT_THROW(window.screenshot(folder / "absent" / "shot.png"), std::runtime_error);
+}
+
+TEST_F(Drawing, CapitalsStandInTheMiddleOfTheirBoxAlsoAfterTheAtlasHasOverflowed) {
+    Window window(runtime, {.offscreen = true});
+    TextField& field = content.add(make<TextField>(200, 49, "HEH", style)).at(100, 100);
+    GlyphAtlas& atlas = runtime.fonts.atlas();
+    for (const char* face : {"bariol_bold", "impact"}) {
+        field.setStyle({runtime.fonts.get(face), 40});
+        const Rect ink = inkOf(shot(window));
+        EXPECT_NEAR(ink.centre().x, 200, 1.5) << face;
+        EXPECT_NEAR(ink.centre().y, 124.5, 1) << face;
+
+        const std::shared_ptr<Page> page = atlas.white().page();
+        for (char32_t character = 'A'; atlas.white().page() == page; ++character)
+            atlas.glyph({style.font.get(), character, GlyphAtlas::largestEm, 0});
+        EXPECT_EQ(inkOf(shot(window)), ink) << face;
+    }
+}
+
+TEST_F(Drawing, AZoomingCountUpStaysOnOnePage) {
+    TextField& counter = content.add(make<TextField>(200, 60, "", style)).outlined(0);
+    const std::shared_ptr<Page> page = runtime.fonts.atlas().white().page();
+    for (long step = 1; step <= 300; ++step) {
+        counter.scaled(step / 150.0).setText(std::to_string(step * step * step * step * step));
+        measureFrame(runtime);
+    }
+    EXPECT_EQ(runtime.fonts.atlas().white().page(), page);
+}
+
+TEST_F(Drawing, AFingerTapsOnceThroughTheLetterboxAndLosingTheFocusCancelsIt) {
+    Window window(runtime, {.offscreen = true});
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 640, 560);
+    int taps = 0;
+    content.add(make<Button>(plain(0xFFFFFF))).at(1000, 100).onTap([&] { ++taps; });
+    std::vector<Window::Event> events;
+    window.events.connect(scope, [&](Window::Event event) { events.push_back(event); });
+    const auto send = [&](SDL_Event event) {
+        SDL_PushEvent(&event);
+        window.pumpInput();
+    };
+    const auto finger = [&](Uint32 type, Uint32 asMouse) {
+        send({.tfinger = {.type = type, .x = 510.F / 640, .y = 160.F / 560}});
+        send({.button = {.type = asMouse,
+                         .which = SDL_TOUCH_MOUSEID,
+                         .button = SDL_BUTTON_LEFT,
+                         .x = 510,
+                         .y = 160}});
+    };
+
+    finger(SDL_FINGERDOWN, SDL_MOUSEBUTTONDOWN);
+    finger(SDL_FINGERUP, SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(taps, 1);
+    finger(SDL_FINGERDOWN, SDL_MOUSEBUTTONDOWN);
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    finger(SDL_FINGERUP, SDL_MOUSEBUTTONUP);
+    send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    EXPECT_EQ(taps, 1);
+    EXPECT_THAT(events, testing::ElementsAre(Window::Event::FocusLost, Window::Event::Back));
+}
+
+} // namespace
+} // namespace engine
