@@ -44,7 +44,7 @@ public:
     /// Whatever belongs to the scope never runs again, nor does what joins it later. Harmless twice.
     /// What a clean-up throws is thrown on once the others have run.
     void end();
-    /// Ends what belongs to the scope so far, and begins anew.
+    /// Ends what belongs to the scope so far, and begins anew. A clean-up must not destroy it meanwhile.
     void renew();
     /// Runs `cleanUp` when the scope ends, the latest first; at once when it has ended.
     void onEnd(Callback cleanUp);
