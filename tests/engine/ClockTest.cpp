@@ -1,4 +1,5 @@
 #include "Tree.h"
+
 #include <cmath>
 
 namespace engine {
@@ -50,7 +51,9 @@ TEST_F(Timers, AChainDoesNotDrift) {
 
 TEST_F(Timers, AChainOfNoLengthRunsUpNoDebt) {
     int links = 0;
-    Callback link = [&] { ++links < 120 ? clock.after(scope, 0, link) : clock.after(scope, 1, note("waited")); };
+    Callback link = [&] {
+        ++links < 120 ? clock.after(scope, 0, link) : clock.after(scope, 1, note("waited"));
+    };
     link();
     frames(170);
     EXPECT_EQ(log, Log{});
@@ -67,8 +70,12 @@ TEST_F(Timers, WhatRepeatsWithoutLengthRunsOnceAFrame) {
 }
 
 TEST_F(Timers, PollTestsAtOnceAndThenAtItsInterval) {
-    EXPECT_FALSE(clock.poll(scope, 1, [] { return true; }, note("at once")).running());
-    clock.poll(scope, 0.5, [&] { return clock.now() > 0.6; }, note("later"));
+    EXPECT_FALSE(clock
+                     .poll(
+                         scope, 1, [] { return true; }, note("at once"))
+                     .running());
+    clock.poll(
+        scope, 0.5, [&] { return clock.now() > 0.6; }, note("later"));
     frames(59);
     EXPECT_EQ(takeLog(), Log{"at once"});
     frames(120);

@@ -34,12 +34,14 @@ TEST_F(Lifetimes, RenewalEndsOnlyWhatCameBefore) {
 TEST_F(Lifetimes, AHandlerDisposesItsOwnScreenWhichLastsUntilTheFrameEnds) {
     auto& screen = root.add(make<Group>());
     const std::weak_ptr watched = screen.weak_from_this();
-    screen.add(make<Button>(picture("close"))).onTap([&] {
-        screen.dispose();
-        screen.dispose();
-        screen.add(box()).at(1, 2);
-        log.push_back(screen.disposed() ? "closed" : "open");
-    }).onTap(note("second handler"));
+    screen.add(make<Button>(picture("close")))
+        .onTap([&] {
+            screen.dispose();
+            screen.dispose();
+            screen.add(box()).at(1, 2);
+            log.push_back(screen.disposed() ? "closed" : "open");
+        })
+        .onTap(note("second handler"));
     tap({5, 5});
     EXPECT_EQ(log, Log{"closed"});
     EXPECT_FALSE(watched.expired());

@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 ParticleConfig configWith(const std::string& elements) {
-    return parseParticleConfig("<c>" + elements + R"(<maxParticles value="60"/><particleLifeSpan value="2"/></c>)");
+    return parseParticleConfig("<c>" + elements +
+                               R"(<maxParticles value="60"/><particleLifeSpan value="2"/></c>)");
 }
 
 struct Particles : Tree {
@@ -26,8 +27,9 @@ struct Particles : Tree {
 };
 
 TEST_F(Particles, DamagedFilesAreRefused) {
-    for (const char* damage : {"<open>", R"(<speed value="fast"/>)", R"(<angle value="nan"/>)", R"(<maxParticles value="1e6"/>)",
-                               R"(<emitterType value="2"/>)", R"(<particleLifespan value="0"/>)"})
+    for (const char* damage :
+         {"<open>", R"(<speed value="fast"/>)", R"(<angle value="nan"/>)", R"(<maxParticles value="1e6"/>)",
+          R"(<emitterType value="2"/>)", R"(<particleLifespan value="0"/>)"})
         EXPECT_THROW(configWith(damage), std::runtime_error) << damage;
     EXPECT_THROW(parseParticleConfig("<html/>"), std::runtime_error);
 }
@@ -55,7 +57,8 @@ TEST_F(Particles, MoveAndChangeAsTheirFileSays) {
 }
 
 TEST_F(Particles, ABurstEndsWithItsLastParticle) {
-    const Ref<ParticleSystem> burst = system(std::make_shared<ParticleConfig>(configWith(""))).start(1).disposeAtEnd();
+    const Ref<ParticleSystem> burst =
+        system(std::make_shared<ParticleConfig>(configWith(""))).start(1).disposeAtEnd();
     frames(60);
     EXPECT_FALSE(burst->emitting());
     EXPECT_NEAR(burst->particleCount(), 30, 1);

@@ -1,6 +1,7 @@
 #include "Tree.h"
 #include "engine/FrameAnimation.h"
 #include "engine/ProgressBar.h"
+
 #include <cmath>
 
 namespace engine {
@@ -8,7 +9,8 @@ namespace {
 
 struct Pictures : Tree {
     FrameAnimation& film(double framesPerSecond) {
-        return root.add(make<FrameAnimation>(std::vector{picture("a"), picture("b"), picture("c")}, framesPerSecond));
+        return root.add(
+            make<FrameAnimation>(std::vector{picture("a"), picture("b"), picture("c")}, framesPerSecond));
     }
 
     std::string watch(const FrameAnimation& animation, int count) {
@@ -29,7 +31,8 @@ TEST_F(Pictures, ASwappedTextureKeepsTheSizeUnlessThereWasNone) {
 }
 
 TEST_F(Pictures, FramesKeepTheirDurationsInBothDirections) {
-    auto& animation = film(30).frameDuration(0, 0).frameDuration(2, 3 / 60.0).frameDuration(9, 1).onEnd(note("end"));
+    auto& animation =
+        film(30).frameDuration(0, 0).frameDuration(2, 3 / 60.0).frameDuration(9, 1).onEnd(note("end"));
     EXPECT_EQ(watch(animation, 10), "bbcccbbccc");
     EXPECT_EQ(takeLog().size(), 2U);
     animation.once().playBackward();

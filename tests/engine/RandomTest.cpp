@@ -1,5 +1,7 @@
 #include "engine/Random.h"
+
 #include <gtest/gtest.h>
+
 #include <climits>
 #include <set>
 

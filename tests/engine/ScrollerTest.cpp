@@ -1,4 +1,5 @@
 #include "engine/Scroller.h"
+
 #include "Tree.h"
 #include "engine/Button.h"
 

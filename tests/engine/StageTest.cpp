@@ -4,6 +4,7 @@
 #include "engine/Runtime.h"
 #include "engine/TextInput.h"
 #include "engine/Window.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -124,8 +125,12 @@ TEST_F(Touches, AButtonTriggersOnlyWhenThePressEndsOnItUndisturbed) {
     button.addAt(box(), 0).at(0, 200);
     root.on<Triggered>([&](auto) { log.push_back("bubbled"); });
     const Callback disturbances[] = {
-        [&] { lift({500, 500}); },
-        [&] { stage.touch({Touch::Phase::Cancelled, {5, 5}}); },
+        [&] {
+            lift({500, 500});
+        },
+        [&] {
+            stage.touch({Touch::Phase::Cancelled, {5, 5}});
+        },
         [&] { button.enabled = false, frames(), button.enabled = true; },
         [&] { button.hidden(), frames(), button.shown(true); },
         [&] { button.remove(), root.add(Ref<Button>(button)); },

@@ -32,7 +32,8 @@ protected:
     using Log = std::vector<std::string>;
 
     Tree() {
-        faults.reported.connect(scope, [this](Faults::Kind, const std::string& text) { reported.push_back(text); });
+        faults.reported.connect(scope,
+                                [this](Faults::Kind, const std::string& text) { reported.push_back(text); });
     }
     void TearDown() override { EXPECT_EQ(takeFaults(), Log{}); }
 
@@ -61,7 +62,9 @@ protected:
     Log takeLog() { return std::exchange(log, {}); }
     Log takeFaults() { return std::exchange(reported, {}); }
 
-    static Ref<RoundedShape> box(double width = 100, double height = 100) { return make<RoundedShape>(width, height, 0, 0); }
+    static Ref<RoundedShape> box(double width = 100, double height = 100) {
+        return make<RoundedShape>(width, height, 0, 0);
+    }
     static Texture picture(std::string name, double width = 100, double height = 100) {
         return {std::make_shared<Page>(1, 1), {0, 0, width, height}, std::move(name)};
     }

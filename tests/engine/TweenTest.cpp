@@ -15,11 +15,17 @@ TEST(Eases, HaveTheirShapesAndNoJumps) {
     EXPECT_NEAR(eased(Ease::BounceOut, 1.5 / 2.75), 0.75, 1e-9);
     for (int kind = 0; kind <= static_cast<int>(Ease::BounceInOut); ++kind)
         for (int step = 0; step < 1000; ++step)
-            ASSERT_NEAR(eased(Ease{kind}, step / 1000.0), eased(Ease{kind}, (step + 1) / 1000.0), 0.01) << kind;
+            ASSERT_NEAR(eased(Ease{kind}, step / 1000.0), eased(Ease{kind}, (step + 1) / 1000.0), 0.01)
+                << kind;
 }
 
 TEST_F(Tweens, ReadTheirStartAfterTheDelayAndLandExactly) {
-    linear(1).delay(1).from({.alpha = 0}).to({.x = 0.3, .width = 300}).by({.rotation = 360}).onEnd(note("end"));
+    linear(1)
+        .delay(1)
+        .from({.alpha = 0})
+        .to({.x = 0.3, .width = 300})
+        .by({.rotation = 360})
+        .onEnd(note("end"));
     EXPECT_EQ(node.alpha, 0);
     node.at(100.3, 0).rotated(10);
     frames(90);
@@ -33,7 +39,12 @@ TEST_F(Tweens, ReadTheirStartAfterTheDelayAndLandExactly) {
 }
 
 TEST_F(Tweens, CarryLeftOverTimeIntoTheNextLeg) {
-    Tween tween = linear(1).to({.x = 100}).repeat(Tween::endless).backAndForth().onRepeat(note("turn")).onEnd(note("end"));
+    Tween tween = linear(1)
+                      .to({.x = 100})
+                      .repeat(Tween::endless)
+                      .backAndForth()
+                      .onRepeat(note("turn"))
+                      .onEnd(note("end"));
     clock.advance(3.25);
     EXPECT_DOUBLE_EQ(node.x, 75);
     tween.repeat(0);
@@ -76,7 +87,10 @@ TEST_F(Tweens, CallbacksMayReplaceCancelAndThrow) {
         log.push_back(entry);
     });
     double last = 0;
-    clock.tween(scope, 0).number(0, 7, [&](double value) { last = value; }).onUpdate(throwing("update")).onEnd(note("end"));
+    clock.tween(scope, 0)
+        .number(0, 7, [&](double value) { last = value; })
+        .onUpdate(throwing("update"))
+        .onEnd(note("end"));
     frames(60);
     EXPECT_DOUBLE_EQ(node.x, 2);
     EXPECT_EQ(last, 7);
