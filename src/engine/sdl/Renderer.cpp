@@ -1,5 +1,6 @@
 #include "engine/sdl/Renderer.h"
 
+#include "engine/sdl/LeakCheck.h"
 #include "engine/sdl/Page.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ Renderer::Renderer(const Window::Options& options) : video_(startVideo(options.o
     const Uint32 vsync = options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
     if (!open(options, SDL_RENDERER_ACCELERATED | vsync) && !open(options, SDL_RENDERER_SOFTWARE))
         throw std::runtime_error(std::string("there is no way to draw: ") + SDL_GetError());
+    pinLibrariesForLeakCheck();
 }
 
 bool Renderer::open(const Window::Options& options, Uint32 rendererFlags) {
