@@ -1,7 +1,45 @@
 #include "app/routes/Routes.h"
+#include "game/account/RateApp.h"
+#include "game/core/GlobalVars.h"
+#include "game/layout/Slots1GamescreenVars.h"
+#include "game/shows/LevelUp.h"
+#include "game/shows/PaytableMyPals.h"
+#include "game/shows/RoomUnlocked.h"
 
 namespace app {
 
-void addShowRoutes(Router&) {}
+using namespace game;
+
+namespace {
+
+void hideLevelUp(Router& router) {
+    router.close<LevelUp>();
+    if (router.app.globals.UNLOC_ROOMID.empty())
+        RateApp(router.app).postRateUs();
+    else
+        router.app.navigate("showRoomUnlocked");
+}
+
+void playUnlockedRoom(Router& router) {
+    router.close<RoomUnlocked>();
+    router.app.navigate("play");
+}
+
+} // namespace
+
+void addShowRoutes(Router& router) {
+    using Vars = Slots1GamescreenVars;
+    router.routePair<Paytable>("showPaytable", "closePaytable");
+    router.routePair<PaytableMyPals>("showPaytableVaDizUvoze", "closePaytableVaDizUvoze");
+
+    router.route("showLevelUp", [&router] { router.open<LevelUp>().at(Vars::levelUpX, Vars::levelUpY); });
+    router.route("showMySlotsLevelUp", [&router] { router.open<LevelUp>(); });
+    for (const char* id : {"hideLevelUp", "hideMySlotsLevelUp"})
+        router.route(id, [&router] { hideLevelUp(router); });
+
+    router.route("showRoomUnlocked", [&router] { router.open<RoomUnlocked>().x = Vars::levelUpX; });
+    router.route("hideRoomUnlocked", [&router] { router.close<RoomUnlocked>(); });
+    router.route("hideRoomUnlockedPlayGame", [&router] { playUnlockedRoom(router); });
+}
 
 } // namespace app

@@ -12,10 +12,14 @@ Texture Assets::getTexture(const std::string& name) {
 }
 
 Ref<ParticleSystem> Assets::particles(const std::string& configuration, const std::string& picture) {
+    return particles(configuration, getTexture(picture));
+}
+
+Ref<ParticleSystem> Assets::particles(const std::string& configuration, Texture picture) {
     const auto [entry, first] = configurations_.try_emplace(configuration);
     if (first)
         entry->second = runtime_.loader.readParticleConfig("Embedded/" + configuration + ".pex");
-    return make<ParticleSystem>(entry->second, getTexture(picture), runtime_.random);
+    return make<ParticleSystem>(entry->second, std::move(picture), runtime_.random);
 }
 
 } // namespace game

@@ -20,6 +20,7 @@ public:
     Texture getTexture(const std::string& name);
     /// A system that has not been started, of a configuration and a picture.
     Ref<ParticleSystem> particles(const std::string& configuration, const std::string& picture);
+    Ref<ParticleSystem> particles(const std::string& configuration, Texture picture);
 
 private:
     Runtime& runtime_;

@@ -1,5 +1,7 @@
 #include "game/core/MachineConfig.h"
 
+#include <optional>
+
 namespace game {
 
 namespace {
@@ -20,13 +22,22 @@ Payline readLine(const Field& rows) {
     return line;
 }
 
-PayEntry readEntry(int count, const Field& entry) {
+/// Nothing for a kind of game that this build does not know.
+std::optional<PayEntry::Kind> readKind(const Field& entry) {
     const std::string type = entry["game_type"].textOr("");
+    if (type.empty())
+        return PayEntry::Kind::Line;
+    if (type == "GAME")
+        return PayEntry::Kind::BonusGame;
+    if (type == "ROOM")
+        return PayEntry::Kind::FreeSpins;
+    return {};
+}
+
+PayEntry readEntry(int count, PayEntry::Kind kind, const Field& entry) {
     PayEntry pay{.count = count,
                  .payout = entry["payout"].numberOr(0),
-                 .kind = type == "ROOM"   ? PayEntry::Kind::FreeSpins
-                         : type == "GAME" ? PayEntry::Kind::BonusGame
-                                          : PayEntry::Kind::Line,
+                 .kind = kind,
                  .paysJackpot = entry["pay_jackpot"].isTrue()};
     for (const Field& credit : entry["credits"].values())
         pay.credits.push_back(credit.numberOr(0));
@@ -36,8 +47,8 @@ PayEntry readEntry(int count, const Field& entry) {
 SymbolPays readPays(const std::string& symbol, const Field& counts) {
     SymbolPays pays{symbol};
     for (int count = 1; count <= reelCount; ++count)
-        if (counts[count].isObject())
-            pays.entries.push_back(readEntry(count, counts[count]));
+        if (const auto kind = readKind(counts[count]); kind && counts[count].isObject())
+            pays.entries.push_back(readEntry(count, *kind, counts[count]));
     return pays;
 }
 

@@ -2,8 +2,8 @@
 
 namespace game {
 
-Tween bounce(App& app, Node& node, double alpha) {
-    return app.clock.tween(node.scope(), node, 0.5)
+Tween bounce(App& app, Node& node, double alpha, double seconds) {
+    return app.clock.tween(node.scope(), node, seconds)
         .from({.x = node.x + node.width() * 0.05,
                .y = node.y + node.height() * 0.05,
                .scaleX = node.scaleX * 0.9,

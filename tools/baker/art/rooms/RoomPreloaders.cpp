@@ -32,7 +32,7 @@ void backButton(Canvas& c) {
 const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("RoomPreloaders", "RoomPreloaders.png");
     for (const Palette& room : roomPalettes)
-        atlas.add(std::string(room.name), 640, 420, [&](Canvas& c) { marquee(c, room); });
+        atlas.add(std::string(room.name), 500, 400, [&](Canvas& c) { marquee(c, room); });
     atlas.add("RoomPreloader_frame", 680, 36, barFrame);
     atlas.add("RoomPreloader_fill", 674, 30, barFill);
     atlas.add("backtoGame", 250, 64, backButton);
