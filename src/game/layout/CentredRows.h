@@ -12,7 +12,11 @@ constexpr Metric kept(double value) {
 
 /// An x on "AndroidP".
 constexpr Metric centred(double x) {
-    return everywhere(x).pads(x - 128).tabs(x - 158).on(Profile::iPhone1, x - 158).on(Profile::iPhone2, x - 70);
+    return everywhere(x)
+        .pads(x - 128)
+        .tabs(x - 158)
+        .on(Profile::iPhone1, x - 158)
+        .on(Profile::iPhone2, x - 70);
 }
 
 } // namespace game

@@ -12,7 +12,8 @@ struct MiniGameWinVars {
     static constexpr Metric titleWidth = kept(425).noTabs(), titleHeight = kept(40).noTabs();
     static constexpr Metric titleSize = kept(30).noTabs();
 
-    static constexpr Metric chipsX = centred(433).noTabs(), chipsY = kept(317).on(Profile::iPad3, 630).noTabs();
+    static constexpr Metric chipsX = centred(433).noTabs(),
+                            chipsY = kept(317).on(Profile::iPad3, 630).noTabs();
     static constexpr Metric chipsRewardX = centred(493).noTabs(), chipsRewardY = kept(312).noTabs();
     static constexpr Metric chipsRewardWidth = kept(330).noTabs(), chipsRewardHeight = kept(72).noTabs();
     static constexpr Metric chipsRewardSize = kept(50).noTabs();

@@ -49,7 +49,8 @@ struct PaytableVars {
     static constexpr Metric bonusMsgTxtSize = stripY(30);
 
     // Scatter
-    static constexpr Metric scatterTxtX = stripX(647.6), scatterTxtY = down(119), scatterTxtWidth = stripX(150);
+    static constexpr Metric scatterTxtX = stripX(647.6), scatterTxtY = down(119),
+                            scatterTxtWidth = stripX(150);
     static constexpr Metric scatterTxtZuVirX = stripX(517), scatterTxtZuVirY = down(119);
     static constexpr Metric multiplyerScatterImageX = stripX(640), multiplyerScatterImageY = stripY(170);
     static constexpr Metric multiplyerScatterImageZuVirX = stripX(510);
@@ -85,7 +86,8 @@ struct PaytableVars {
 
     /// Slots count from 1: one row on the phones, three rows of four on the tablets.
     static constexpr Metric symbolImgX(int slot) {
-        constexpr double row[slotCount]{1143, 1394, 1646, 1887, 2149, 2400, 2652.4, 2904, 3155, 3407, 3659, 3911};
+        constexpr double row[slotCount]{1143,   1394, 1646, 1887, 2149, 2400,
+                                        2652.4, 2904, 3155, 3407, 3659, 3911};
         constexpr double padColumns[]{421, 576, 731, 886}, tabColumns[]{458, 583.5, 709, 835};
         if (slot < 1 || slot > slotCount)
             return {};

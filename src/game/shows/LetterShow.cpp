@@ -18,7 +18,9 @@ constexpr std::size_t emitterKey = 2;
 LetterShow::LetterShow(App& app, Word word) : View(app, {&app.machine.assets}), word_(std::move(word)) {}
 
 void LetterShow::baseSetup() {
-    add(image("BonusGame_Patch")).at(LetterShowVars::baseX, LetterShowVars::baseY).scaled(word_.patchScale, 1);
+    add(image("BonusGame_Patch"))
+        .at(LetterShowVars::baseX, LetterShowVars::baseY)
+        .scaled(word_.patchScale, 1);
 
     std::vector<Flight> flights;
     for (const Word::Letter& letter : word_.letters) {
@@ -41,9 +43,10 @@ void LetterShow::baseSetup() {
 
 void LetterShow::fly(const Flight& flight, std::size_t key) {
     const Word::Key& goal = flight.letter.keys[key];
-    Tween leg = tween(*flight.picture, word_.legSeconds[key - 1])
-                    .to({.x = goal.corner.x, .y = goal.corner.y, .scaleX = goal.scaleX, .scaleY = goal.scaleY})
-                    .ease(Ease::Linear);
+    Tween leg =
+        tween(*flight.picture, word_.legSeconds[key - 1])
+            .to({.x = goal.corner.x, .y = goal.corner.y, .scaleX = goal.scaleX, .scaleY = goal.scaleY})
+            .ease(Ease::Linear);
     if (key + 1 < flight.letter.keys.size()) {
         leg.onEnd([this, flight, key] { fly(flight, key + 1); });
         return;
@@ -53,6 +56,7 @@ void LetterShow::fly(const Flight& flight, std::size_t key) {
 }
 
 FreeSpinAnim::FreeSpinAnim(App& app)
-    : LetterShow(app, freeSpinWord(app.globals.ROOM_ID == buddiesRoom ? 1.0 : FreeSpinAnimVars::baseScaleX)) {}
+    : LetterShow(app, freeSpinWord(app.globals.ROOM_ID == buddiesRoom ? 1.0 : FreeSpinAnimVars::baseScaleX)) {
+}
 
 } // namespace game

@@ -45,7 +45,8 @@ void MiniGameWin::drawTexts(double winAmt) {
               Vars::chipsRewardSize))
         .at(Vars::chipsRewardX, Vars::chipsRewardY)
         .colored(amountColor);
-    add(label(shareCaption, font::bold, Vars::tickLabelTxtWidth, Vars::tickLabelTxtHeight, Vars::tickLabelTxtSize))
+    add(label(shareCaption, font::bold, Vars::tickLabelTxtWidth, Vars::tickLabelTxtHeight,
+              Vars::tickLabelTxtSize))
         .at(Vars::tickLabelTxtX, Vars::tickLabelTxtY)
         .aligned(Align::Left);
 }

@@ -43,7 +43,8 @@ void Paytable::drawFrame() {
 void Paytable::drawStrip(Group& scrollSprite, const PaytableStrip& strip) {
     scrollSprite.add(image("Paytable_Features")).at(Vars::featuresCardX, Vars::featuresCardY);
     for (const Point slot : strip.slots)
-        scrollSprite.add(image("Paytable_Card")).at(slot + Point{Vars::symbolCardOffsetX, Vars::symbolCardOffsetY});
+        scrollSprite.add(image("Paytable_Card"))
+            .at(slot + Point{Vars::symbolCardOffsetX, Vars::symbolCardOffsetY});
 
     Group& beneath = scrollSprite.add(make<Group>());
     for (const PaytableStrip::Symbol& symbol : strip.symbols)
@@ -63,7 +64,8 @@ void Paytable::drawText(Group& scrollSprite, const PaytableStrip::Text& text) {
         look.align = Align::Left;
         look.shrinkToFit = false;
     }
-    scrollSprite.add(make<TextField>(text.box.width, text.box.height, text.words, look)).at(text.box.x, text.box.y);
+    scrollSprite.add(make<TextField>(text.box.width, text.box.height, text.words, look))
+        .at(text.box.x, text.box.y);
 }
 
 void Paytable::close(Button& homeBtn) {

@@ -101,8 +101,8 @@ private:
     void addLinePays(const SymbolPays& pays, Point slot) {
         strip.slots.push_back(slot);
         const int lowest = std::ranges::find(pays.entries, PayEntry::Kind::Line, &PayEntry::kind)->count;
-        Point corner =
-            slot + Point{Vars::lineOffsetX, lowest <= 2 ? Vars::fourSymboledOffsetY : Vars::threeSymboledOffsetY};
+        Point corner = slot + Point{Vars::lineOffsetX,
+                                    lowest <= 2 ? Vars::fourSymboledOffsetY : Vars::threeSymboledOffsetY};
         for (const PayEntry& entry : pays.entries)
             if (entry.kind == PayEntry::Kind::Line) {
                 addText(Kind::Pay, payText(entry, entry.payout), corner, Vars::multiplyerWidth,

@@ -23,7 +23,9 @@ void RoomUnlocked::drawPopup() {
         add(make<Image>(picture))
             .at(Vars::screenWdth - picture.width() / 2, Vars::roomBadgeY)
             .scaled(Vars::badgeScaleX, Vars::badgeScaleY);
-    add(button("Cross_BTN")).at(Vars::closeBtnX, Vars::closeBtnY).onTap([this] { navigate("hideRoomUnlocked"); });
+    add(button("Cross_BTN")).at(Vars::closeBtnX, Vars::closeBtnY).onTap([this] {
+        navigate("hideRoomUnlocked");
+    });
     add(button("BTN_PlayNow_01", "BTN_PlayNow_02")).at(Vars::playNowBtnX, Vars::playNowBtnY).onTap([this] {
         playNow();
     });

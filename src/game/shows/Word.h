@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/Vocabulary.h"
 #include "engine/Geometry.h"
+#include "game/core/Vocabulary.h"
 
 #include <string>
 #include <vector>

@@ -10,8 +10,9 @@ using Points = std::vector<std::pair<double, double>>;
 
 PaytableStrip stripOf(std::string_view payouts, std::string_view symbolInfo,
                       const PaytableStyle& style = PaytableStyle::general("RedorizIriri")) {
-    const std::string answer = R"({"configuration": {"reels": [["A"], ["A"], ["A"], ["A"], ["A"]]}, "payouts": )" +
-                               std::string(payouts) + R"(, "symbolInfo": )" + std::string(symbolInfo) + "}";
+    const std::string answer =
+        R"({"configuration": {"reels": [["A"], ["A"], ["A"], ["A"], ["A"]]}, "payouts": )" +
+        std::string(payouts) + R"(, "symbolInfo": )" + std::string(symbolInfo) + "}";
     return PaytableStrip::layOut(MachineConfig::read(Field::parse(answer), 0), style);
 }
 
@@ -63,7 +64,8 @@ TEST(PaytableStrip, EachRoleHasItsPlace) {
 }
 
 TEST(PaytableStrip, TheBuddiesStyleExplainsNoBonusAndTrustsNoJackpotRecord) {
-    const char* records = R"([{"reel_elem_name": "J", "is_jackpot": true}, {"reel_elem_name": "W", "is_wild": 1}])";
+    const char* records =
+        R"([{"reel_elem_name": "J", "is_jackpot": true}, {"reel_elem_name": "W", "is_wild": 1}])";
     const PaytableStrip general = stripOf("null", records);
     EXPECT_EQ(symbolsAt(general, "J"), (Points{{100, 144}}));
     EXPECT_EQ(textsAt(general, "3 or more bonus").size(), 1U);

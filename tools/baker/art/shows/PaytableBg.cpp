@@ -31,7 +31,8 @@ void background(Canvas& c, const Palette& room) {
 
 const Recipe recipe([](Bakery& out) {
     for (const Palette& room : roomPalettes)
-        out.picture(std::string(room.name), "PaytableBg.png", 1280, 720, [&](Canvas& c) { background(c, room); });
+        out.picture(std::string(room.name), "PaytableBg.png", 1280, 720,
+                    [&](Canvas& c) { background(c, room); });
 });
 
 } // namespace

@@ -32,7 +32,8 @@ const Recipe recipe([](Bakery& out) {
     atlas.add("Glow_Small", 444, 444, sunburst);
     atlas.add("Title_RoomUnlocked", 528, 380, banner);
     atlas.add("Cross_BTN", 56, 56, closeButton);
-    atlas.button({"BTN_PlayNow_01", "BTN_PlayNow_02"}, 320, 84, [](Canvas& c) { labelButton(c, "PLAY NOW"); });
+    atlas.button({"BTN_PlayNow_01", "BTN_PlayNow_02"}, 320, 84,
+                 [](Canvas& c) { labelButton(c, "PLAY NOW"); });
 });
 
 } // namespace

@@ -20,14 +20,16 @@ constexpr Letter bonusGame[]{{'B', 73}, {'O', 80}, {'N', 77}, {'U', 74}, {'S', 7
 void letter(Canvas& c, char name, const Paint& fill, Color outline) {
     const Path glyph = textShape(std::string(1, name), {}, {.size = 130});
     const Rect drawn = glyph.bounds(), wanted{7, 7, c.width() - 14.0, letterHeight - 22};
-    const Path shape =
-        glyph.moved(-drawn.x, -drawn.y).scaled(wanted.w / drawn.w, wanted.h / drawn.h).moved(wanted.x, wanted.y);
+    const Path shape = glyph.moved(-drawn.x, -drawn.y)
+                           .scaled(wanted.w / drawn.w, wanted.h / drawn.h)
+                           .moved(wanted.x, wanted.y);
     c.stroke(shape.moved(0, 7), outline.darker(0.4), 12);
     c.stroke(shape, outline, 12);
     c.stroke(shape, white, 4);
     c.fill(shape, fill);
     c.clip(shape, [&] {
-        c.fill(ellipse(around(wanted.at(0.5, 0), wanted.w * 3, wanted.h * 0.9)), {white.alpha(0.6), white.alpha(0.15)});
+        c.fill(ellipse(around(wanted.at(0.5, 0), wanted.w * 3, wanted.h * 0.9)),
+               {white.alpha(0.6), white.alpha(0.15)});
     });
 }
 
@@ -48,11 +50,13 @@ const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("FreeSpin", "FreeSpinJackpot.png");
     atlas.add("BonusGame_Patch", 752, 212, patch);
     for (const Letter& each : freeSpin)
-        atlas.add(std::string("FreeSpin_") + each.name, each.width, letterHeight,
-                  [&](Canvas& c) { letter(c, each.name, {0xD8F6FF, 0x4CC4FF, 0x1C6CE8}, 0x081848); });
+        atlas.add(std::string("FreeSpin_") + each.name, each.width, letterHeight, [&](Canvas& c) {
+            letter(c, each.name, {0xD8F6FF, 0x4CC4FF, 0x1C6CE8}, 0x081848);
+        });
     for (const Letter& each : bonusGame)
-        atlas.add(std::string("BonusGame_") + each.name, each.width, letterHeight,
-                  [&](Canvas& c) { letter(c, each.name, {0xFFF6A0, 0xFFC81E, 0xF06A00}, cocoa); });
+        atlas.add(std::string("BonusGame_") + each.name, each.width, letterHeight, [&](Canvas& c) {
+            letter(c, each.name, {0xFFF6A0, 0xFFC81E, 0xF06A00}, cocoa);
+        });
 });
 
 } // namespace
