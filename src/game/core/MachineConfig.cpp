@@ -62,12 +62,13 @@ MachineConfig MachineConfig::read(const Field& answer, int lines) {
     for (int number = 1; number <= lines; ++number)
         config.plin.push_back(readLine(answer["configuration"]["paylines"][std::to_string(number)]));
 
-    for (const auto& [symbol, counts] : answer["payouts"].members()) {
-        config.payouts.push_back(readPays(symbol, counts));
-        for (const PayEntry& entry : config.payouts.back().entries)
+    if (answer["payouts"].present())
+        for (const auto& [symbol, counts] : answer["payouts"].members())
+            config.payouts.push_back(readPays(symbol, counts));
+    for (const SymbolPays& pays : config.payouts)
+        for (const PayEntry& entry : pays.entries)
             if (entry.kind == PayEntry::Kind::FreeSpins)
-                config.scatterSymbol = symbol;
-    }
+                config.scatterSymbol = pays.symbol;
     for (const Field& info : answer["symbolInfo"].values())
         config.symbolInfo.push_back({info["reel_elem_name"].text(), info["elem_order_id"].integerOr(0),
                                      info["is_wild"].isTrue(), info["is_jackpot"].isTrue()});

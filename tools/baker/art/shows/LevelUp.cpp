@@ -18,7 +18,10 @@ void heading(Canvas& c) {
 /// The level's number stands on the plate, and the reward in the field that hangs from it.
 void medal(Canvas& c) {
     const Point centre{272, 245};
-    rays(c, centre, 230, sunlight.alpha(0.4), 20);
+    c.clip(Rect{14, 144, 516, 400}, [&] {
+        rays(c, centre, 250, Color(0x6CD0FF, 0.4), 20);
+        glow(c, centre, 110, sunlight.alpha(0.5));
+    });
     for (const double side : {-1.0, 1.0}) {
         star(c, centre.moved(186 * side, 12), 17);
         star(c, centre.moved(150 * side, 6), 24);
