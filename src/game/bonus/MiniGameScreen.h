@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/bonus/MiniGameOutcome.h"
+#include "game/core/Screen.h"
+
+namespace game {
+
+class LoadingRing;
+
+/// The answer to one play.
+struct PlayResult {
+    /// Always one to act out: a colour that the game doesn't know has been logged, and replaced by the
+    /// one that fits the payout.
+    MiniGameOutcome outcome = MiniGameOutcome::Red;
+    /// In the balance already.
+    double payout = 0;
+};
+
+/// The frame of every bonus game. It dims the room and turns a loading ring; the game then loads its art
+/// and plays, in the order that suits it, acts the answers out and ends with `showResult`.
+class MiniGameScreen : public Screen {
+protected:
+    /// The result popup raises `hideId`.
+    MiniGameScreen(App& app, std::string hideId);
+
+    /// Runs once, with the shim and the ring on the stage.
+    virtual void start() = 0;
+
+    /// Queues a file of "sounds/SFX/", which becomes an effect of that name when loading ends.
+    void enqueueSound(const std::string& name, const std::string& file);
+    /// Loads what is queued in `assets`, takes the ring away and calls `draw`.
+    void loadArt(Callback draw);
+
+    /// Sends one play, credits its payout and only then calls `actOut`. A failure leads to "logout".
+    void play(double wager, std::function<void(const PlayResult&)> actOut);
+
+    /// Posts that a bonus game was played to its end, if the player allows posts.
+    void publishAchievement();
+    /// Lays the result popup over the game. It credits nothing.
+    void showResult(double amount);
+
+private:
+    void onAddedToStage() final;
+
+    std::string hideId_;
+    Ref<LoadingRing> progressFrame_;
+    std::vector<std::string> sounds_;
+};
+
+} // namespace game
