@@ -58,7 +58,8 @@ void MiniGameScreen::play(double wager, std::function<void(const PlayResult&)> a
                 actOut(result);
             })
         .orLogout()
-        .makeCall("UserMiniGame.play", {{"room_id", room}, {"game_id", room}, {"bet_credits", decimal(wager)}});
+        .makeCall("UserMiniGame.play",
+                  {{"room_id", room}, {"game_id", room}, {"bet_credits", decimal(wager)}});
 }
 
 void MiniGameScreen::publishAchievement() {
