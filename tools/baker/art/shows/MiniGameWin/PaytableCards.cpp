@@ -17,7 +17,7 @@ void symbolCard(Canvas& c) {
 
 void featuresCard(Canvas& c) {
     card(c);
-    c.soft(rounded({50, 100, c.width() - 100.0, 100}, 50), white.alpha(0.16), 40);
+    c.fill(ellipse({6, 10, c.width() - 12.0, 280}), Paint{white.alpha(0.26), white.alpha(0)}.radial());
 }
 
 const Recipe recipe([](Bakery& out) {
