@@ -1,6 +1,8 @@
 #pragma once
 
 #include "driver/Interpreter.h"
+#include "game/core/App.h"
+#include "localserver/Server.h"
 
 /// The driver's session for a C++ test: the whole game and its server in a temporary folder, before the
 /// first frame.

@@ -58,7 +58,8 @@ TEST(Login, TheDeviceIdentifierOutlastsTheRunAndIsNoOtherDevices) {
 
 TEST(Login, ASilentOrUselessScriptShowsTheAlert) {
     Rig rig;
-    rig.run("network drop login.php\ntap Login_Guest_01\nwait 9.5\nabsent Internet Connection Lost\nwait 0.6");
+    rig.run(
+        "network drop login.php\ntap Login_Guest_01\nwait 9.5\nabsent Internet Connection Lost\nwait 0.6");
     EXPECT_TRUE(rig.sees("Internet Connection Lost"));
 
     rig.run("network up\ntap OK");
@@ -92,8 +93,10 @@ TEST(Login, AGiftThatCannotBeDecodedIsSkipped) {
 
 TEST(Login, OnlyALinkIntoThisAppBringsAFeedReward) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"fb42://go?a=1#b=x+y&c=2", "b=x%20y&c=2"}, {"fb42://go?a=1", "a=1"},
-        {"fb42://go", std::nullopt},                {"FB42://go?a=1", std::nullopt},
+        {"fb42://go?a=1#b=x+y&c=2", "b=x%20y&c=2"},
+        {"fb42://go?a=1", "a=1"},
+        {"fb42://go", std::nullopt},
+        {"FB42://go?a=1", std::nullopt},
         {"fb421://go?a=1", std::nullopt},
     };
     for (const auto& [link, data] : cases)

@@ -48,7 +48,8 @@ struct LmcTest : testing::Test {
     }
 
     void answerWith(const std::string& packet) {
-        rig.rewriteHttp("Machine.getConfig", [packet](net::HttpResponse& response) { response.body = packet; });
+        rig.rewriteHttp("Machine.getConfig",
+                        [packet](net::HttpResponse& response) { response.body = packet; });
     }
 };
 
@@ -63,7 +64,9 @@ TEST_F(LmcTest, TheEnvelopeNamesItsMembersInOrder) {
         keys += member.name + " ";
 
     EXPECT_EQ(call->target, "Process.action");
-    EXPECT_EQ(keys, "ts user_sig trans_sig flash_version retry user_id device build build_minor device_version lang ");
+    EXPECT_EQ(
+        keys,
+        "ts user_sig trans_sig flash_version retry user_id device build build_minor device_version lang ");
     EXPECT_THAT(metaOf("User.get", "trans_sig"), ElementsAre(1));
     EXPECT_THAT(metaOf("Request.getAllReq", "trans_sig"), ElementsAre(2));
 }

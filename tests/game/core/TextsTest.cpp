@@ -11,8 +11,11 @@
 using namespace game;
 
 TEST(ClipString, KeepsOneMoreThanItsLimitAndNeverHalfACharacter) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"abc", "abc"}, {"abcd", "abcd..."}, {"abcde", "abcd..."}, {"äöüßé", "äöüß..."}, {"abc😀d", "abc😀..."}};
+    const std::pair<const char*, const char*> cases[] = {{"abc", "abc"},
+                                                         {"abcd", "abcd..."},
+                                                         {"abcde", "abcd..."},
+                                                         {"äöüßé", "äöüß..."},
+                                                         {"abc😀d", "abc😀..."}};
     for (const auto& [text, clipped] : cases)
         EXPECT_EQ(ClipString::clippString(text, 3), clipped);
 }

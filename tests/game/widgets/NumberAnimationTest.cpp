@@ -29,7 +29,8 @@ struct NumberAnimationTest : testing::Test {
 } // namespace
 
 TEST_F(NumberAnimationTest, CreditsTheExactAmountWhenItsBandsTimeIsOver) {
-    const std::tuple<double, double, const char*> cases[] = {{9.6, 0.2, "10"}, {100, 0.7, "100"}, {1e6, 3, "1000000"}};
+    const std::tuple<double, double, const char*> cases[] = {
+        {9.6, 0.2, "10"}, {100, 0.7, "100"}, {1e6, 3, "1000000"}};
     for (const auto& [target, seconds, text] : cases) {
         const double before = won();
         counter().scoreAnimation(target, field, nullptr);
