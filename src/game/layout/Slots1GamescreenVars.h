@@ -118,11 +118,11 @@ struct Slots1GamescreenVars : PaylineGeometry {
     static constexpr Metric bonusAnimX = across(0), bonusAnimY = down(0);
     static constexpr Metric freeSpinScaleX = everywhere(1), freeSpinScaleY = everywhere(1);
     static constexpr Metric bonusAnimScaleX = everywhere(1), bonusAnimScaleY = everywhere(1);
-    static constexpr Metric bonusGameX = across(12), bonusGameY = down(28), bonusGameSize = down(38);
+    static constexpr Metric bonusGameX = across(12), bonusGameY = down(28), bonusGameSize = down(36);
     static constexpr Metric bonusGameWidth = across(122), bonusGameHeight = down(100);
-    static constexpr Metric freeSpinNoWidth = across(130), freeSpinNoHeight = down(68),
-                            freeSpinNoSize = down(56);
-    static constexpr Metric freeSpinWidth = across(106), freeSpinHeight = down(60), freeSpinSize = down(24);
+    static constexpr Metric freeSpinNoWidth = across(130), freeSpinNoHeight = down(72),
+                            freeSpinNoSize = down(60);
+    static constexpr Metric freeSpinWidth = across(106), freeSpinHeight = down(72), freeSpinSize = down(30);
 };
 
 } // namespace game

@@ -1,0 +1,114 @@
+// Treasure island, from the beach.
+
+#include "Cabinet.h"
+#include "Materials.h"
+#include "Symbols.h"
+#include "art/rooms/RoomCard.h"
+
+using namespace baker;
+using namespace baker::machine;
+
+namespace {
+
+void palm(Canvas& c, Point foot, Point crown) {
+    for (double t = 0; t <= 1; t += 0.04) {
+        const Point ring{lerp(foot.x, crown.x, t * t), lerp(foot.y, crown.y, t)};
+        c.fill(rounded(around(ring, 27 - 11 * t, 20), 6), wood.across());
+        c.stroke(rounded(around(ring, 27 - 11 * t, 20), 6), Color(0x4A2408, 0.5), 1);
+    }
+    for (double degrees : {-112, -66, -152, -26, 168, 14, 132, 52}) {
+        const Point tip = crown.polar(92, degrees).moved(0, 22), bend = crown.polar(52, degrees);
+        const Path frond = Path().move(crown).curve(bend.moved(0, -42), tip).curve(bend.moved(0, 6), crown);
+        c.fill(frond, green);
+        c.stroke(frond, 0x145A14, 1.2);
+        c.stroke(Path().move(crown).curve(bend.moved(0, -18), tip), Color(0x145A14, 0.6), 1);
+    }
+    for (double x : {-9, 9, 0})
+        disc(c, crown.moved(x, 14 - std::abs(x) * 0.8), 8, {.fill = wood, .rim = 0, .gloss = 0.4});
+}
+
+void treasureChest(Canvas& c, Point centre) {
+    glow(c, centre.moved(0, -22), 62, sunlight);
+    plate(c, around(centre.moved(0, -36), 76, 40), {.fill = {0x623614, 0x2C1404}, .radius = 14, .gloss = 0});
+    Chance chance(2);
+    for (int i = 0; i < 26; ++i)
+        coin(c, chance.within(around(centre.moved(0, -24 + i * 0.4), 24 + i * 1.6, 12)), 7);
+    plate(c, around(centre.moved(0, 8), 82, 44), {.fill = wood, .radius = 5, .rim = 4, .gloss = 0.3});
+    for (double x : {-23, 23})
+        c.fill(around(centre.moved(x, 8), 7, 42), gold);
+    disc(c, centre, 8, {.fill = cocoa});
+    sparkle(c, centre.moved(20, -34), 11);
+}
+
+void beach(Canvas& c) {
+    c.fill(stage, Paint(0x1C8CE8).then(0.48, 0xC4F2FF).then(1, 0xC4F2FF));
+    rays(c, {1232, 138}, 260, white.alpha(0.4), 14);
+    glow(c, {1232, 138}, 90, 0xFFF6C0);
+    c.fill(circle({1232, 138}, 32), {0xFFFDE8, 0xFFE25A});
+    for (Point cloud : {Point{30, 112}, Point{1262, 226}, Point{420, 150}, Point{860, 200}})
+        emoji(c, "☁️", cloud, 92, {.tint = white.alpha(0.6), .shadow = false});
+    roomcard::swell(c, stage, 0.48, 1, 0, {0x0C78C8, 0x5CE8E0, 0x5CE8E0});
+    emoji(c, "⛵", {1228, 326}, 84, {.shadow = false});
+    for (double level : {0.52, 0.57, 0.62})
+        roomcard::swell(c, stage, level, 22, 0.004, Paint(white.alpha(0.4)).then(0.05, white.alpha(0)));
+    roomcard::swell(c, stage, 0.675, 7, 0.01, white.alpha(0.85));
+    roomcard::swell(c, stage, 0.695, 5, 0.008, {0xFFEDB8, 0xE0A858});
+    palm(c, {26, 556}, {58, 212});
+    treasureChest(c, {1230, 540});
+    emoji(c, "🦀", {66, 562}, 50);
+}
+
+void rope(Canvas& c, Rect along) {
+    for (double x = along.x; x < along.right(); x += 8)
+        c.with({.about = {x, along.y}, .turn = 35}, [&] {
+            const Path strand = ellipse(around({x, along.y}, 8, 13));
+            c.fill(strand, {0xFBE8B4, 0xB8863C});
+            c.stroke(strand, Color(0x4A2408, 0.7), 1);
+        });
+}
+
+void parchment(Canvas& c, Rect face) {
+    c.fill(face, 0xFCEFC8);
+    stains(c, face, Color(0xC8903C, 0.12), static_cast<unsigned>(face.x));
+}
+
+Drawing letter(std::string_view name, const Paint& fill) {
+    return [=](Canvas& c) {
+        c.layer({.shadow = 3, .outline = 2, .outlineColor = cocoa}, [&] {
+            const Path shape = textShape(name, middle.moved(0, -3), {.size = 120, .face = Face::script});
+            c.stroke(shape, gold, 10);
+            c.stroke(shape, cocoa, 3);
+            c.fill(shape, fill);
+        });
+    };
+}
+
+} // namespace
+
+const Recipe recipe([](Bakery& out) {
+    Atlas& symbols = bakeRoom(out, {.room = "VavodIduzOraro",
+                                    .scene = beach,
+                                    .material = [](Canvas& c, Rect area) { planks(c, area, 32.3, 0xB87838); },
+                                    .bar = [](Canvas& c, Rect area) { planks(c, area, 38, 0x5A3216); },
+                                    .reel = parchment,
+                                    .reelShade = 0x9A5E24,
+                                    .stud = [](Canvas& c, Point at) { coin(c, at, 11); },
+                                    .dressing = [](Canvas& c) { rope(c, {cabinet.x + 26, 85, cabinet.w - 48, 0}); },
+                                    .spinButton = teal,
+                                    .topBarName = "VezazIzadTopBar",
+                                    .bottomBarName = "VezazIzadBottomBar"});
+    addSymbol(symbols, "MoneyBag", [](Canvas& c) {
+        backing(c, starShape(middle, 71, 16, 0.9), 0x14A89A);
+        emoji(c, "💰", middle.moved(0, -7), 112, {.outline = cocoa});
+        jackpotTag(c);
+    });
+    addSymbol(symbols, "PirateFlag", sticker("🏴‍☠️", white));
+    addSymbol(symbols, "Parrot", sticker("🦜", cocoa));
+    addSymbol(symbols, "Map", sticker("🗺️", cocoa));
+    addSymbol(symbols, "Compass", sticker("🧭", cocoa));
+    addSymbol(symbols, "Anchor", sticker("⚓", ink));
+    addSymbol(symbols, "A", letter("A", red));
+    addSymbol(symbols, "K", letter("K", blue));
+    addSymbol(symbols, "Q", letter("Q", green));
+    addSpecials(symbols, {.wild = "🏝️", .scatter = "🐚", .bonus = "⛏️"});
+});
