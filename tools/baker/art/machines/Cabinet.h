@@ -50,9 +50,17 @@ inline void drawReels(Canvas& c, const Look& look) {
         const Color shade = look.reelShade;
         c.clip(rounded(face, 6), [&] {
             look.reel(c, face);
-            c.fill(face, Paint(shade.alpha(0.75)).then(0.1, shade.alpha(0.35)).then(0.33, shade.alpha(0))
-                             .then(0.67, shade.alpha(0)).then(0.9, shade.alpha(0.35)).then(1, shade.alpha(0.75)));
-            c.fill(face, Paint(shade.alpha(0.25)).then(0.08, shade.alpha(0)).then(0.92, shade.alpha(0)).then(1, shade.alpha(0.25)).across());
+            c.fill(face, Paint(shade.alpha(0.75))
+                             .then(0.1, shade.alpha(0.35))
+                             .then(0.33, shade.alpha(0))
+                             .then(0.67, shade.alpha(0))
+                             .then(0.9, shade.alpha(0.35))
+                             .then(1, shade.alpha(0.75)));
+            c.fill(face, Paint(shade.alpha(0.25))
+                             .then(0.08, shade.alpha(0))
+                             .then(0.92, shade.alpha(0))
+                             .then(1, shade.alpha(0.25))
+                             .across());
         });
     }
 }
@@ -102,7 +110,9 @@ inline void bakeBackground(Bakery& out, const Look& look) {
     const Canvas scene = render(stage.w, stage.h, look.scene);
     const double middle = Vars::Bg_middleY(look.room), bottom = Vars::Bg_bottomY(look.room);
     auto slice = [&](const std::string& name, double from, double to) {
-        out.atlas(look.room, "Background.jpg").add(name, stage.w, to - from, [&](Canvas& c) { c.draw(scene, stage.moved(0, -from)); });
+        out.atlas(look.room, "Background.jpg").add(name, stage.w, to - from, [&](Canvas& c) {
+            c.draw(scene, stage.moved(0, -from));
+        });
     };
     slice("BG_Top", 0, middle);
     slice("BG_Middle", middle, bottom);
@@ -121,14 +131,21 @@ inline void bakeBars(Bakery& out, const Look& look) {
 /// Adds the spin button and the line numbers, and returns the atlas for the room's symbols.
 inline Atlas& bakeReelElements(Bakery& out, const Look& look) {
     Atlas& atlas = out.atlas(look.room, "Reelelements.png");
-    atlas.button({"Spin_01_UI", "Spin_02_UI", "Spin_03_UI"}, controls::spin.w, controls::spin.h, [&](Canvas& c) {
-        controls::spinPlate(c, look.spinButton);
-        controls::spinLabel(c, "SPIN", look.spinButton);
-    });
+    atlas.button({"Spin_01_UI", "Spin_02_UI", "Spin_03_UI"}, controls::spin.w, controls::spin.h,
+                 [&](Canvas& c) {
+                     controls::spinPlate(c, look.spinButton);
+                     controls::spinLabel(c, "SPIN", look.spinButton);
+                 });
     for (int line = 1; line <= Vars::lineCount; ++line) {
         // The blank below the plate belongs to the button, for the finger's sake.
         atlas.add(std::to_string(line), 46, 44, [&](Canvas& c) {
-            plate(c, {0, 0, 46, 31}, {.fill = shaded(game::paylineColors[line]), .radius = 13, .rim = 2, .rimFill = look.trim, .gloss = 0.6, .shadow = 0});
+            plate(c, {0, 0, 46, 31},
+                  {.fill = shaded(game::paylineColors[line]),
+                   .radius = 13,
+                   .rim = 2,
+                   .rimFill = look.trim,
+                   .gloss = 0.6,
+                   .shadow = 0});
             text(c, std::to_string(line), {23, 14.5}, {.size = 22, .outlineWidth = 2});
         });
     }
@@ -148,9 +165,10 @@ inline Atlas& bakeRoom(Bakery& out, const Look& look) {
     // The screen stretches the base, so it is drawn squeezed by as much.
     const Point corner{Vars::reelbaseX(look.room), Vars::reelbaseY(look.room)};
     const double squeeze = 1 / Vars::reelbaseScaleY(look.room);
-    atlas.add("Classic_Slots_Machine_Base", window.right() - corner.x, std::ceil((window.bottom() - corner.y) * squeeze),
-              [&](Canvas& c) {
-                  c.with({.scaleY = squeeze}, [&] { cutFrom(corner, [&](Canvas&) { drawReels(c, look); })(c); });
+    atlas.add("Classic_Slots_Machine_Base", window.right() - corner.x,
+              std::ceil((window.bottom() - corner.y) * squeeze), [&](Canvas& c) {
+                  c.with({.scaleY = squeeze},
+                         [&] { cutFrom(corner, [&](Canvas&) { drawReels(c, look); })(c); });
               });
     return bakeReelElements(out, look);
 }

@@ -20,12 +20,18 @@ void tower(Canvas& c, Point top, double width, Color stone) {
         c.fill(shaft, Paint{black.alpha(0.1), clear, black.alpha(0.6)}.across());
     });
     const Point peak = top.moved(0, -width * 1.25);
-    c.fill(Path().move(top.moved(-width * 0.68, 4)).curve(top.moved(-width * 0.16, -width * 0.4), peak)
+    c.fill(Path()
+               .move(top.moved(-width * 0.68, 4))
+               .curve(top.moved(-width * 0.16, -width * 0.4), peak)
                .curve(top.moved(width * 0.16, -width * 0.4), top.moved(width * 0.68, 4)),
            Paint{0x7A3CB4, 0x24104A}.across());
     for (double y = top.y + 42; y < 520; y += 96) {
         glow(c, {top.x, y}, 34, Color(0xFFB83A, 0.5));
-        const Path arch = Path().arc({top.x, y - 6}, 8, 180, 360).line({top.x + 8, y + 16}).line({top.x - 8, y + 16}).close();
+        const Path arch = Path()
+                              .arc({top.x, y - 6}, 8, 180, 360)
+                              .line({top.x + 8, y + 16})
+                              .line({top.x - 8, y + 16})
+                              .close();
         c.fill(arch, yellow);
         c.stroke(arch, gloom, 2.5);
     }
@@ -66,7 +72,10 @@ void cobwebs(Canvas& c) {
                 const double from = thread * 22.5, to = from + 22.5;
                 c.stroke(polyline({corner, corner.polar(56, from)}), white.alpha(0.45), 1);
                 for (double reach : {18, 33, 48})
-                    c.stroke(Path().move(corner.polar(reach, from)).curve(corner.polar(reach * 0.84, from + 11), corner.polar(reach, to)), white.alpha(0.45), 1);
+                    c.stroke(Path()
+                                 .move(corner.polar(reach, from))
+                                 .curve(corner.polar(reach * 0.84, from + 11), corner.polar(reach, to)),
+                             white.alpha(0.45), 1);
             }
         });
     }
@@ -81,7 +90,12 @@ Drawing monster(std::string_view picture, Color aura) {
 
 Drawing letter(std::string_view name, const Paint& fill) {
     return [=](Canvas& c) {
-        text(c, name, middle.moved(0, -5), {.size = 112, .face = Face::script, .fill = fill, .outline = gloom, .glow = fill.stops[1].color.alpha(0.8)});
+        text(c, name, middle.moved(0, -5),
+             {.size = 112,
+              .face = Face::script,
+              .fill = fill,
+              .outline = gloom,
+              .glow = fill.stops[1].color.alpha(0.8)});
     };
 }
 

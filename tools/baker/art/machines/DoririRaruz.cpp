@@ -36,7 +36,8 @@ void graveyard(Canvas& c) {
     emoji(c, "🪦", {50, 540}, 90, {.turn = -7});
     emoji(c, "🧟", {1232, 538}, 100, {.glow = Color(0xCCFF52, 0.5)});
     for (Point bat : {Point{1214, 150}, Point{1252, 204}, Point{1222, 262}})
-        emoji(c, "🦇", bat, 62 - bat.y / 8, {.turn = bat.x - 1230, .tint = soil, .shadow = false, .glow = Color(0xCCFF52, 0.4)});
+        emoji(c, "🦇", bat, 62 - bat.y / 8,
+              {.turn = bat.x - 1230, .tint = soil, .shadow = false, .glow = Color(0xCCFF52, 0.4)});
 }
 
 void rustySteel(Canvas& c, Rect area) {
@@ -77,7 +78,8 @@ Drawing letter(std::string_view name, const Paint& fill) {
             const Rect bounds = shape.bounds();
             c.fill(shape, fill);
             for (auto [across, length] : {std::pair{0.09, 24}, {0.2, 14}, {0.8, 19}})
-                c.fill(rounded(around(bounds.at(across, 1).moved(0, length / 2 - 4), 7, length), 3.5), fill.last());
+                c.fill(rounded(around(bounds.at(across, 1).moved(0, length / 2 - 4), 7, length), 3.5),
+                       fill.last());
         });
     };
 }
@@ -85,18 +87,20 @@ Drawing letter(std::string_view name, const Paint& fill) {
 } // namespace
 
 const Recipe recipe([](Bakery& out) {
-    Atlas& symbols = bakeRoom(out, {.room = "DoririRaruz",
-                                    .scene = graveyard,
-                                    .material = rustySteel,
-                                    .bar = barricade,
-                                    .reel = [](Canvas& c, Rect face) {
-                                        c.fill(face, 0xC4CCA8);
-                                        stains(c, face, Color(0x4A6420, 0.16), static_cast<unsigned>(face.x));
-                                    },
-                                    .reelShade = 0x242C18,
-                                    .trim = silver,
-                                    .stud = [](Canvas& c, Point at) { rivet(c, at); },
-                                    .dressing = warnings});
+    Atlas& symbols =
+        bakeRoom(out, {.room = "DoririRaruz",
+                       .scene = graveyard,
+                       .material = rustySteel,
+                       .bar = barricade,
+                       .reel =
+                           [](Canvas& c, Rect face) {
+                               c.fill(face, 0xC4CCA8);
+                               stains(c, face, Color(0x4A6420, 0.16), static_cast<unsigned>(face.x));
+                           },
+                       .reelShade = 0x242C18,
+                       .trim = silver,
+                       .stud = [](Canvas& c, Point at) { rivet(c, at); },
+                       .dressing = warnings});
     for (const auto& [name, zombie] : zombies::all)
         addSymbol(symbols, name, zombie);
     addSymbol(symbols, "A", letter("A", red));

@@ -10,7 +10,10 @@ inline void stripes(Canvas& c, Rect area, double width, double lean, const Paint
     const double drift = area.h * lean;
     Path bands;
     for (double x = area.x - std::abs(drift); x < area.right() + std::abs(drift); x += 2 * width)
-        bands.add(polygon({{x, area.y}, {x + width, area.y}, {x + width + drift, area.bottom()}, {x + drift, area.bottom()}}));
+        bands.add(polygon({{x, area.y},
+                           {x + width, area.y},
+                           {x + width + drift, area.bottom()},
+                           {x + drift, area.bottom()}}));
     c.fill(bands, paint);
 }
 
@@ -44,7 +47,9 @@ inline void planks(Canvas& c, Rect area, double height, Color color) {
     for (int i = 0; i < area.w * area.h / 700; ++i) {
         const Point from = chance.within(area);
         const double length = chance.between(30, 110);
-        c.stroke(Path().move(from).curve(from.moved(length / 2, chance.between(-4, 4)), from.moved(length, 0)), black.alpha(0.14), 1);
+        c.stroke(
+            Path().move(from).curve(from.moved(length / 2, chance.between(-4, 4)), from.moved(length, 0)),
+            black.alpha(0.14), 1);
     }
 }
 
@@ -72,7 +77,8 @@ inline void starrySky(Canvas& c, Rect area, int count) {
 /// A leafless tree that forks `forks` times.
 inline void bareTree(Canvas& c, Point foot, double length, double degrees, int forks, Color color) {
     const Point tip = foot.polar(length, degrees);
-    c.stroke(Path().move(foot).curve(foot.polar(length / 2, degrees + (forks % 2 ? 16 : -16)), tip), color, 1.5 + forks * forks * 0.8);
+    c.stroke(Path().move(foot).curve(foot.polar(length / 2, degrees + (forks % 2 ? 16 : -16)), tip), color,
+             1.5 + forks * forks * 0.8);
     if (forks == 0)
         return;
     bareTree(c, tip, length * 0.72, degrees - 26, forks - 1, color);

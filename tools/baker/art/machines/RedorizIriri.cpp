@@ -14,7 +14,8 @@ void firework(Canvas& c, Point centre, double radius, Color color) {
     glow(c, centre, radius * 1.3, color.alpha(0.35));
     for (int ray = 0; ray < 18; ++ray) {
         const double reach = radius * (ray % 2 ? 1 : 0.7);
-        c.stroke(polyline({centre.polar(reach * 0.35, ray * 20), centre.polar(reach * 0.85, ray * 20)}), color, 1.6);
+        c.stroke(polyline({centre.polar(reach * 0.35, ray * 20), centre.polar(reach * 0.85, ray * 20)}),
+                 color, 1.6);
         c.fill(circle(centre.polar(reach, ray * 20), 2), color.lighter(0.6));
     }
 }
@@ -26,7 +27,8 @@ void bigWheel(Canvas& c, Point hub, double radius) {
     for (int spoke = 0; spoke < 12; ++spoke) {
         const Point end = hub.polar(radius, spoke * 30 + 10);
         c.stroke(polyline({hub, end}), Color(0xFFD9F4, 0.8), 2);
-        plate(c, around(end.moved(0, 15), 26, 22), {.fill = shaded(hue(spoke * 60)), .radius = 8, .rim = 1.5});
+        plate(c, around(end.moved(0, 15), 26, 22),
+              {.fill = shaded(hue(spoke * 60)), .radius = 8, .rim = 1.5});
         bulb(c, hub.polar(radius * 0.62, spoke * 30 + 10), 3);
         bulb(c, end, 3.5);
     }
@@ -39,11 +41,21 @@ void bigTop(Canvas& c, Point peak) {
         c.fill(wall, {0xC8A8A0, 0xFFF0D8});
         stripes(c, wall, 16, 0, {0x8C0C18, 0xE5302A});
     });
-    c.fill(Path().move(wall.at(0.5, 0.2)).curve(wall.at(0.48, 0.7), wall.at(0.33, 1)).line(wall.at(0.67, 1)).curve(wall.at(0.52, 0.7), wall.at(0.5, 0.2)), {0x3A0A20, 0xFFB83A});
+    c.fill(Path()
+               .move(wall.at(0.5, 0.2))
+               .curve(wall.at(0.48, 0.7), wall.at(0.33, 1))
+               .line(wall.at(0.67, 1))
+               .curve(wall.at(0.52, 0.7), wall.at(0.5, 0.2)),
+           {0x3A0A20, 0xFFB83A});
     for (int gore = 0; gore < 9; ++gore) {
         const Point from{peak.x - 108 + gore * 24, wall.y}, to = from.moved(24, 0);
         auto sag = [&](Point hem) { return Point{lerp(peak.x, hem.x, 0.3), peak.y + 62}; };
-        c.fill(Path().move(peak).curve(sag(from), from).curve(from.moved(2, 20), to.moved(-2, 20), to).curve(sag(to), peak), gore % 2 ? cream : red);
+        c.fill(Path()
+                   .move(peak)
+                   .curve(sag(from), from)
+                   .curve(from.moved(2, 20), to.moved(-2, 20), to)
+                   .curve(sag(to), peak),
+               gore % 2 ? cream : red);
         bulb(c, from, 2.5);
     }
     c.stroke(polyline({peak, peak.moved(0, -34)}), cream, 2.5);
@@ -51,7 +63,8 @@ void bigTop(Canvas& c, Point peak) {
 }
 
 void fairground(Canvas& c) {
-    c.fill(stage, Paint(0x24084C).then(0.4, 0x7A1A92).then(0.66, 0xE8509A).then(0.78, 0xFFA46A).then(1, 0xFFA46A));
+    c.fill(stage,
+           Paint(0x24084C).then(0.4, 0x7A1A92).then(0.66, 0xE8509A).then(0.78, 0xFFA46A).then(1, 0xFFA46A));
     starrySky(c, {0, 70, 1280, 260}, 130);
     firework(c, {48, 178}, 44, 0xFFD95A);
     firework(c, {1236, 166}, 38, 0x7CE0FF);
@@ -76,8 +89,9 @@ void velvet(Canvas& c, Rect area) {
 }
 
 void seven(Canvas& c) {
-    c.layer({.shadow = 3, .outline = 3.5, .outlineColor = 0xFFCE34},
-            [&] { text(c, "7", middle.moved(0, -12), {.size = 142, .fill = red, .outline = cocoa, .outlineWidth = 5}); });
+    c.layer({.shadow = 3, .outline = 3.5, .outlineColor = 0xFFCE34}, [&] {
+        text(c, "7", middle.moved(0, -12), {.size = 142, .fill = red, .outline = cocoa, .outlineWidth = 5});
+    });
     sparkle(c, {112, 26}, 15);
     jackpotTag(c);
 }

@@ -19,7 +19,11 @@ inline Drawing sticker(std::string_view picture, Color border) {
 
 /// A sunburst in `color` behind whatever a symbol shows.
 inline void backing(Canvas& c, const Path& shape, Color color, const Paint& trim = goldRim) {
-    badge(c, shape, {.fill = Paint{color.lighter(0.55), color, color.darker(0.35)}.radial(), .rim = 0, .gloss = 0, .shadow = 3});
+    badge(c, shape,
+          {.fill = Paint{color.lighter(0.55), color, color.darker(0.35)}.radial(),
+           .rim = 0,
+           .gloss = 0,
+           .shadow = 3});
     c.clip(shape, [&] { rays(c, middle, 110, white.alpha(0.35), 12); });
     c.stroke(shape, black.alpha(0.4), 7);
     c.stroke(shape, trim, 5);
@@ -29,7 +33,8 @@ inline void symbolLabel(Canvas& c, std::string_view word) {
     title(c, word, {middle.x, 126}, 42, 142, Face::block);
 }
 
-inline Drawing special(const Path& shape, Color color, std::string_view picture, std::string_view word, const Paint& trim) {
+inline Drawing special(const Path& shape, Color color, std::string_view picture, std::string_view word,
+                       const Paint& trim) {
     return [=](Canvas& c) {
         backing(c, shape, color, trim);
         emoji(c, picture, middle.moved(0, -14), 94, {.outline = white});
@@ -45,9 +50,12 @@ struct Specials {
 
 /// They keep their shape and colour from room to room, so that a player knows them at once.
 inline void addSpecials(Atlas& atlas, const Specials& pictures) {
-    const Path octagon = polygon({{44, 12}, {116, 12}, {148, 44}, {148, 116}, {116, 148}, {44, 148}, {12, 116}, {12, 44}});
-    addSymbol(atlas, "Wild", special(rounded(tile.inset(1), 22), 0x8A2CE0, pictures.wild, "WILD", pictures.trim));
-    addSymbol(atlas, "Scatter", special(circle(middle, 68), 0x1C8CF0, pictures.scatter, "FREE", pictures.trim));
+    const Path octagon =
+        polygon({{44, 12}, {116, 12}, {148, 44}, {148, 116}, {116, 148}, {44, 148}, {12, 116}, {12, 44}});
+    addSymbol(atlas, "Wild",
+              special(rounded(tile.inset(1), 22), 0x8A2CE0, pictures.wild, "WILD", pictures.trim));
+    addSymbol(atlas, "Scatter",
+              special(circle(middle, 68), 0x1C8CF0, pictures.scatter, "FREE", pictures.trim));
     addSymbol(atlas, "Bonus", special(octagon, 0xE8281E, pictures.bonus, "BONUS", pictures.trim));
 }
 

@@ -19,7 +19,8 @@ void balloons(Canvas& c, Point knot, int firstHue) {
         c.stroke(polyline({knot, knot.moved(place.x, place.y)}), white.alpha(0.7), 1.2);
     for (Point place : places) {
         const Point centre = knot.moved(place.x, place.y);
-        badge(c, ellipse(around(centre, 50, 62)), {.fill = shaded(hue(firstHue += 75)), .rim = 0, .gloss = 0});
+        badge(c, ellipse(around(centre, 50, 62)),
+              {.fill = shaded(hue(firstHue += 75)), .rim = 0, .gloss = 0});
         c.soft(ellipse(around(centre.moved(-9, -14), 11, 17)), white.alpha(0.8), 2);
     }
 }
@@ -29,7 +30,8 @@ void danceFloor(Canvas& c) {
     const Rect floor{0, 520, stage.w, 200};
     for (int row = 0; row < 6; ++row)
         for (int column = 0; column < 26; ++column)
-            c.fill(Rect{column * 50, floor.y + row * 34, 50, 34}.inset(1), shaded(hue((row * 2 + column) * 55)));
+            c.fill(Rect{column * 50, floor.y + row * 34, 50, 34}.inset(1),
+                   shaded(hue((row * 2 + column) * 55)));
     c.fill(floor, {partyPalette.dark.alpha(0.6), partyPalette.dark.alpha(0.1)});
     confetti(c, {0, 70, stage.w, 450}, 260, 3);
     c.stroke(polyline({{1230, 70}, {1230, 130}}), silver, 2);
@@ -100,9 +102,12 @@ void addSymbols(Atlas& atlas) {
 
 void addButtons(Atlas& atlas) {
     using namespace controls;
-    atlas.button({"Add_BTN_01_Buddies", "Add_BTN_02_Buddies"}, stepper.w, stepper.h, stepButton(Sign::plus, pink));
-    atlas.button({"Less_BTN_01_Buddies", "Less_BTN_02_Buddies"}, stepper.w, stepper.h, stepButton(Sign::minus, pink));
-    atlas.button({"PayTable_BTN_01_Buddies", "PayTable_BTN_02_Buddies"}, payTable.w, payTable.h, payTableButton(pink));
+    atlas.button({"Add_BTN_01_Buddies", "Add_BTN_02_Buddies"}, stepper.w, stepper.h,
+                 stepButton(Sign::plus, pink));
+    atlas.button({"Less_BTN_01_Buddies", "Less_BTN_02_Buddies"}, stepper.w, stepper.h,
+                 stepButton(Sign::minus, pink));
+    atlas.button({"PayTable_BTN_01_Buddies", "PayTable_BTN_02_Buddies"}, payTable.w, payTable.h,
+                 payTableButton(pink));
     atlas.button({"Edit_01_Buddies", "Edit_02_Buddies"}, 88, 92, [](Canvas& c) {
         labelButton(c, "", blue);
         emoji(c, "👥", {44, 33}, 44, {.tint = white});

@@ -93,7 +93,10 @@ const Recipe recipe([](Bakery& out) {
                                     .reel = parchment,
                                     .reelShade = 0x9A5E24,
                                     .stud = [](Canvas& c, Point at) { coin(c, at, 11); },
-                                    .dressing = [](Canvas& c) { rope(c, {cabinet.x + 26, 85, cabinet.w - 48, 0}); },
+                                    .dressing =
+                                        [](Canvas& c) {
+                                            rope(c, {cabinet.x + 26, 85, cabinet.w - 48, 0});
+                                        },
                                     .spinButton = teal,
                                     .topBarName = "VezazIzadTopBar",
                                     .bottomBarName = "VezazIzadBottomBar"});

@@ -16,7 +16,8 @@ void skyscrapers(Canvas& c, double highest, double width, Color color, unsigned 
     for (double x = -14; x < stage.w; x += width) {
         const double top = highest + chance.between(0, 90);
         const Rect block{x, top, width - 4, stage.h - top};
-        c.stroke(polyline({block.at(0.5, 0), block.at(0.5, 0).moved(0, -chance.between(8, 40))}), printersInk, 2.5);
+        c.stroke(polyline({block.at(0.5, 0), block.at(0.5, 0).moved(0, -chance.between(8, 40))}), printersInk,
+                 2.5);
         c.fill(block, {color, color.darker(0.6)});
         c.stroke(block, printersInk, 3);
         for (double y = top + 12; y < stage.h; y += 21)
@@ -25,13 +26,19 @@ void skyscrapers(Canvas& c, double highest, double width, Color color, unsigned 
     }
 }
 
-void shout(Canvas& c, std::string_view word, Point centre, double radius, const Paint& burst, const Paint& letters) {
+void shout(Canvas& c, std::string_view word, Point centre, double radius, const Paint& burst,
+           const Paint& letters) {
     const Path blast = starShape(centre, radius, 12, 0.7);
     c.fill(blast.moved(3, 4), printersInk);
     c.fill(blast, burst);
     c.stroke(blast, printersInk, 3);
     c.fill(starShape(centre, radius * 0.7, 12, 0.7), white.alpha(0.45));
-    text(c, word, centre, {.size = radius * 0.62, .fill = letters, .outline = printersInk, .width = radius * 1.85, .turn = -12});
+    text(c, word, centre,
+         {.size = radius * 0.62,
+          .fill = letters,
+          .outline = printersInk,
+          .width = radius * 1.85,
+          .turn = -12});
 }
 
 void city(Canvas& c) {

@@ -43,10 +43,12 @@ void addTopBar(Atlas& atlas) {
 void addXpBar(Atlas& atlas) {
     atlas.add("XP_Progress_Frame_HUD", 196, 28, [](Canvas& c) { rim(c, c.box(), 10, 2); });
     // Pale, because the figures on the bar are black.
-    atlas.add("XP_Progress_Base_HUD", 196, 28,
-              [](Canvas& c) { c.fill(rounded(c.box().inset(2), 8), {0x9A8CBE, 0xD8D0EC, 0xC4BADE}); });
+    atlas.add("XP_Progress_Base_HUD", 196, 28, [](Canvas& c) {
+        c.fill(rounded(c.box().inset(2), 8), {0x9A8CBE, 0xD8D0EC, 0xC4BADE});
+    });
     atlas.add("XP_Progress_Highlight_HUD", 184, 28, [](Canvas& c) {
-        plate(c, c.box().inset(0, 4), {.fill = {0xC4FA6E, 0x62D02C, 0x3CA81E}, .radius = 5, .rim = 0, .shadow = 0});
+        plate(c, c.box().inset(0, 4),
+              {.fill = {0xC4FA6E, 0x62D02C, 0x3CA81E}, .radius = 5, .rim = 0, .shadow = 0});
     });
 }
 
@@ -56,7 +58,8 @@ void addControlBar(Atlas& atlas) {
     atlas.add("Box_Win_UI", winBox.w, winBox.h - 3, [](Canvas& c) {
         box(c);
         glow(c, {105, 84}, 26, sunlight.alpha(0.25));
-        c.fill(Rect{16, 58, 178, 1.5}, Paint{sunlight.alpha(0), sunlight.alpha(0.7), sunlight.alpha(0)}.across());
+        c.fill(Rect{16, 58, 178, 1.5},
+               Paint{sunlight.alpha(0), sunlight.alpha(0.7), sunlight.alpha(0)}.across());
         title(c, "WIN", {105, 84}, 36, 0, Face::block);
         for (double x : {40, 170})
             star(c, {x, 85}, 12);

@@ -42,7 +42,8 @@ void betPlusShine(Canvas& c, double t) {
     c.clip(rounded(face, 15), [&] {
         c.layer({.blur = 4}, [&] { c.stroke(rounded(face, 15), sunlight, 9); });
         const Point foot = face.at(lerp(-0.5, 1.2, t), 1);
-        c.soft(polygon({foot, foot.moved(24, -face.h), foot.moved(48, -face.h), foot.moved(24, 0)}), white.alpha(0.8), 4);
+        c.soft(polygon({foot, foot.moved(24, -face.h), foot.moved(48, -face.h), foot.moved(24, 0)}),
+               white.alpha(0.8), 4);
     });
     sparkle(c, face.at(0.86, 0.24), 6 + 7 * std::sin(pi * t));
 }

@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "art/slots/Controls.h"
 #include "game/layout/MegaWinVars.h"
 
 using namespace baker;
@@ -17,8 +17,9 @@ void slidingPopup(Canvas& c) {
 
 void jackpotBanner(Canvas& c) {
     using Vars = game::MegaWinVars;
-    const Rect amount{Vars::jackpotAmountX - Vars::jackpotBannerX, Vars::jackpotAmountY - Vars::jackpotBannerY,
-                      Vars::megaWinAmountWidth, Vars::megaWinAmountHeight};
+    const Rect amount{Vars::jackpotAmountX - Vars::jackpotBannerX,
+                      Vars::jackpotAmountY - Vars::jackpotBannerY, Vars::megaWinAmountWidth,
+                      Vars::megaWinAmountHeight};
     const Point hub{c.width() / 2.0, 222};
     rays(c, hub, 222, sunlight.alpha(0.9), 20);
     c.layer({.glow = 16}, [&] { badge(c, starShape(hub, 200, 20, 0.88), {.fill = gold, .gloss = 0}); });
