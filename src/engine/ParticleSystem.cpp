@@ -40,6 +40,13 @@ ParticleSystem& ParticleSystem::start(double seconds) {
     return *this;
 }
 
+ParticleSystem& ParticleSystem::runAhead(double seconds) {
+    constexpr double step = 0.1;
+    for (; seconds > 0; seconds -= step)
+        advance(std::min(seconds, step));
+    return *this;
+}
+
 void ParticleSystem::stop() {
     remaining_ = 0;
 }

@@ -23,6 +23,8 @@ public:
     /// Emits until it is stopped.
     ParticleSystem& start();
     ParticleSystem& start(double seconds);
+    /// As if that much time had passed, for weather that should be there from the first frame.
+    ParticleSystem& runAhead(double seconds);
     /// Lets the particles that are out live on.
     void stop();
     /// Stops, and takes them away at once.

@@ -21,7 +21,11 @@ struct LobbyState {
     GameSetup catalogue;
 
     SharedText chipsBlcTxt, xpTxt, levelNoTxt, playerNameTxt;
+    /// The name in the leaderboard's own entry.
+    SharedText selfPlayerName;
     Shared<XpProgress> progress;
+    /// Puts the avatar `GUEST_IMAGE_ID` on the player card.
+    Signal<> updateGuestImage;
     /// Takes the lock off the room of that name.
     Signal<const std::string&> roomUnlocked;
 };

@@ -13,6 +13,8 @@ struct MenuBarState {
     AssetManager assets;
     /// The number on the gifts button's badge; 0 hides it.
     Shared<int> giftLen;
+    /// The leaderboard, which lies above the lobby, keeps out of the way of the bar's popups.
+    Shared<bool> popupOpen;
 };
 
 } // namespace game

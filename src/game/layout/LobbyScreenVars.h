@@ -1,0 +1,93 @@
+#pragma once
+
+#include "game/layout/Metric.h"
+
+namespace game {
+
+/// The lobby and the buttons of its menu bar.
+struct LobbyScreenVars {
+    // Room strip
+    static constexpr Metric roomTabBoundWidth{950, 1900, 840, 1680, 870, 1024, 1180};
+    static constexpr Metric roomTabBoundZuVirWidth{870, 1740, none, none, 870, 1024, 1180};
+    static constexpr Metric roomTabHeight = down(560);
+    static constexpr Metric pageWidth{0, 0, 0, 0, 1988, 1988, 1988};
+    static constexpr Metric roomPitch = across(461.1).phones(346).pads(320).tabs(280);
+
+    /// These take a lobby position, "1" to "7". The tablets have two rows of three, and then a fourth column.
+    static constexpr Metric iconRoomX(std::string_view position) {
+        constexpr double xs[] = {71.95, 533.05, 994.2, 1454.85, 1915.95, 2377.1, 2838.25};
+        const int index = indexOf(position), column = index == 6 ? 3 : index % 3;
+        if (index < 0)
+            return {};
+        return across(xs[index]).phones(54 + 346 * index).pads(50 + 320 * column).tabs(50 + 280 * column);
+    }
+    static constexpr Metric iconRoomY(std::string_view position) {
+        const int index = indexOf(position), row = index / 3 % 2;
+        return index < 0 ? Metric{} : down(236.75).pads(180 + 225 * row).tabs(130 + 180 * row);
+    }
+    static constexpr Metric locksIconsX(std::string_view position) { return iconRoomX(position); }
+    static constexpr Metric locksIconsY(std::string_view position) { return iconRoomY(position); }
+    static constexpr Metric lockLablesX(std::string_view position) {
+        return moved(iconRoomX(position), across(8).phones(6));
+    }
+    static constexpr Metric lockLablesY(std::string_view position) {
+        return moved(iconRoomY(position), down(153.05).pads(110).tabs(88));
+    }
+    static constexpr Metric roomLablesTxtX = across(7), roomLablesTxtY = down(-2);
+    static constexpr Metric roomLablesTxtWidth = across(390), roomLablesTxtHeight = down(58);
+    static constexpr Metric roomLablesTxtSize = down(50);
+
+    // Background and logo
+    static constexpr Metric bgX = across(0), bgY = down(0);
+    static constexpr Metric logoX = across(470), logoY = down(14);
+
+    // Chips and bonus corner
+    static constexpr Metric chipsBaseX = across(906), chipsBaseY = down(26);
+    static constexpr Metric chipsIconX = across(880), chipsIconY = down(19);
+    static constexpr Metric buyChipsX = across(1196), buyChipsY = down(19);
+    static constexpr Metric chipsBlcTxtX = across(946), chipsBlcTxtY = down(30), chipsBlcTxtSize = down(40);
+    static constexpr Metric chipsBlcTxtWidth = across(257.95), chipsBlcTxtHeight = down(49);
+    static constexpr Metric bonusTickingX = across(936), bonusTickingY = down(104);
+    static constexpr Metric bonusReadyX = across(936), bonusReadyY = down(104);
+    static constexpr Metric bonusTimeTxtX = across(1122), bonusTimeTxtY = down(118);
+    static constexpr Metric bonusTimeWidth = across(121.1), bonusTimeHeight = down(38);
+    static constexpr Metric bonusTimeTxtSize = down(30);
+
+    // Player card
+    static constexpr Metric profileImageX = across(18.15), profileImageY = down(22.2);
+    static constexpr Metric profileImageEditX = profileImageX, profileImageEditY = profileImageY;
+    static constexpr Metric profileFrameX = across(7), profileFrameY = down(12);
+    static constexpr Metric levelBaseX = across(114), levelBaseY = down(116);
+    static constexpr Metric levelNoTxtX = across(123), levelNoTxtY = down(131), levelNoTxtSize = down(42);
+    static constexpr Metric levelNoTxtWidth = across(74.2), levelNoTxtHeight = down(60);
+    static constexpr Metric playerNameTxtX = across(186), playerNameTxtY = down(26);
+    static constexpr Metric playerNameTxtWidth = across(282.15), playerNameTxtHeight = down(49);
+    static constexpr Metric playerNameTxtSize = down(40);
+    static constexpr Metric progressFrameX = across(180), progressFrameY = down(82);
+    static constexpr Metric progressFrameOffsetY = down(0.7);
+    static constexpr Metric xpTxtX = across(186), xpTxtY = down(84), xpTxtSize = down(22);
+    static constexpr Metric xpTxtWidth = across(257.95), xpTxtHeight = down(29);
+
+    // Menu bar, from the left: profile, gifts, friends, invite, login, settings
+    static constexpr Metric barButtonY = down(562), barTxtY = down(664), barTxtSize = down(32);
+    static constexpr Metric inviteButtonX = across(117), inviteTxtX = across(50);
+    static constexpr Metric sendGiftX = across(313), sendTxtX = across(246);
+    static constexpr Metric friendsButtonX = across(509), friendsTxtX = across(442);
+    static constexpr Metric requestButtonX = across(705), requestsTxtX = across(638);
+    static constexpr Metric fbLoginX = across(907), loginTxtX = across(837);
+    static constexpr Metric settingsX = across(1097), settingTxtX = across(1030);
+    static constexpr Metric buttonFbOffsetX = across(24);
+    static constexpr Metric buttonFbOffsetSettingX = across(14), buttonFbOffsetSettingTxtX = across(20);
+
+private:
+    static constexpr int indexOf(std::string_view position) {
+        return position.size() == 1 && position[0] >= '1' && position[0] <= '7' ? position[0] - '1' : -1;
+    }
+    static constexpr Metric moved(Metric row, const Metric& by) {
+        for (std::size_t index = 0; index < row.values.size(); ++index)
+            row.values[index] += by.values[index];
+        return row;
+    }
+};
+
+} // namespace game
