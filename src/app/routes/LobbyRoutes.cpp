@@ -2,6 +2,8 @@
 #include "game/account/LoginPage.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/Numbers.h"
+#include "game/lobby/Leaderboard.h"
+#include "game/lobby/Welcome.h"
 #include "game/widgets/GenericPopup.h"
 
 namespace app {
@@ -24,8 +26,25 @@ void checkFeedReward(Router& router) {
 
 } // namespace
 
+void showLobby(Router& router) {
+    if (Welcome* lobby = router.find<Welcome>()) {
+        lobby->initialize();
+        router.open<Leaderboard>();
+    }
+}
+
+void hideLobby(Router& router) {
+    if (Welcome* lobby = router.find<Welcome>())
+        lobby->disposeTemporarily();
+    router.close<Leaderboard>();
+}
+
 void addLobbyRoutes(Router& router) {
-    router.route("backtomenu", [&router] { router.close<LoginPage>(); });
+    router.route("backtomenu", [&router] {
+        router.open<Welcome>();
+        router.close<LoginPage>();
+    });
+    router.route("showLeaderboard", [&router] { router.open<Leaderboard>(); });
     router.route("showFeedColl", [&router] { checkFeedReward(router); });
 }
 

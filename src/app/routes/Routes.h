@@ -6,6 +6,10 @@
 namespace app {
 
 void addLobbyRoutes(Router& router);
+/// For the way back from a room: shows the lobby, and brings the leaderboard back.
+void showLobby(Router& router);
+/// For the way into a room: hides the lobby, and frees the leaderboard.
+void hideLobby(Router& router);
 
 void addRoomRoutes(Router& router);
 

@@ -20,8 +20,8 @@ struct PopupKind {
     MenuButton::Look look;
     std::string event;
     net::Query eventParameters;
-    /// How far it moves right as it zooms out, in widths.
-    double drift = 0.25;
+    /// How far it strays to the right of its centre as it zooms out, in widths.
+    double drift = 0;
     /// It has a search field and a list in which friends are ticked.
     bool picksFriends = false;
 };
@@ -39,7 +39,7 @@ const PopupKind profile{.create = popup<View>,
                         .look = {"Invite_Lobby", 13, Vars::inviteButtonX, Vars::inviteTxtX},
                         .event = "ProfileClicked",
                         .eventParameters = {{"source", "ProfileButton"}},
-                        .drift = 0.3};
+                        .drift = 0.05};
 
 const PopupKind gifts{.create = popup<View>,
                       .look = {"Send_Lobby", 14, Vars::sendGiftX, Vars::sendTxtX},
@@ -59,15 +59,15 @@ const PopupKind settings{.create = popup<View>,
                          .look = {"Setting_Lobby", 18, Vars::settingsX, Vars::settingTxtX},
                          .event = "SettingsButton",
                          .eventParameters = {{"source", "Lobby"}},
-                         .drift = 0.3};
+                         .drift = 0.05};
 
 const MenuButton::Look login{"Login_Lobby", 17, Vars::fbLoginX, Vars::loginTxtX};
 
 constexpr Pose zoomedIn{.x = ProfilePopupVars::popupX, .y = ProfilePopupVars::popupY, .scale = 1, .alpha = 1};
 
 Pose zoomedOut(double drift) {
-    return {.x = *zoomedIn.x + drift * PopupsVars::popupWidth,
-            .y = *zoomedIn.y + 0.25 * PopupsVars::popupHeight,
+    return {.x = (*zoomedIn.x + PopupsVars::popupCentreX) / 2 + drift * PopupsVars::popupWidth,
+            .y = (*zoomedIn.y + PopupsVars::popupCentreY) / 2,
             .scale = 0.5,
             .alpha = 0};
 }
@@ -153,7 +153,7 @@ void Popups::showPopup(const PopupKind& kind, MenuButton& button) {
     button.setLit(true);
     shim_->visible = true;
     app.popups.popupOpen.set(true);
-    tween(opened, zoomSeconds).from(zoomedOut(0.25)).onEnd([this] { cross_->shown(true).toFront(); });
+    tween(opened, zoomSeconds).from(zoomedOut(0)).onEnd([this] { cross_->shown(true).toFront(); });
 }
 
 void Popups::closePopups() {
