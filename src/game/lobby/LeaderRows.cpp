@@ -49,16 +49,22 @@ void LeaderRows::addPicture(const LeaderboardEntry& leader, double top) {
 }
 
 void LeaderRows::addTexts(const LeaderboardEntry& leader, std::size_t rank, double top) {
-    texts_->add(label(std::to_string(rank), font::impact, Vars::rankTxtWidth, Vars::rankTxtHeight, Vars::rankTxtSize))
+    texts_
+        ->add(label(std::to_string(rank), font::impact, Vars::rankTxtWidth, Vars::rankTxtHeight,
+                    Vars::rankTxtSize))
         .at(Vars::rankTxtX, top + Vars::rankTxtY)
         .colored(0x4A2204);
-    texts_->add(label(shownName(leader), font::impact, Vars::playerNameWidth, Vars::playerNameHeight, Vars::playerNameSize))
+    texts_
+        ->add(label(shownName(leader), font::impact, Vars::playerNameWidth, Vars::playerNameHeight,
+                    Vars::playerNameSize))
         .at(Vars::playerNameX, top + Vars::playerNameY)
         .aligned(Align::Left);
     texts_->add(label("Points:", font::regular, Vars::pointsWidth, Vars::pointsHeight, Vars::pointsSize))
         .at(Vars::pointsX, top + Vars::pointsY)
         .colored(0xD9C2FF);
-    texts_->add(label(decimal(leader.points), font::regular, Vars::pointsValWidth, Vars::pointsHeight, Vars::pointsSize))
+    texts_
+        ->add(label(decimal(leader.points), font::regular, Vars::pointsValWidth, Vars::pointsHeight,
+                    Vars::pointsSize))
         .at(Vars::pointsValTxtX, top + Vars::pointsY)
         .aligned(Align::Left)
         .colored(0xFFE27A)

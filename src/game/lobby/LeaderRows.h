@@ -6,8 +6,8 @@ namespace game {
 
 struct LeaderboardEntry;
 
-/// The leaderboard's list, all rows at once and in the server's order. Plates, pictures and texts lie in a layer
-/// each, so a row adds a draw call only for a Facebook picture.
+/// The leaderboard's list, all rows at once and in the server's order. Plates, pictures and texts lie in a
+/// layer each, so a row adds a draw call only for a Facebook picture.
 class LeaderRows : public View {
 public:
     LeaderRows(App& app, const std::vector<LeaderboardEntry>& leaders);

@@ -45,7 +45,9 @@ void Leaderboard::drawLeaderboard() {
     shim_ = add(shim(0.3)).hidden();
     panel_ = add(make<Group>()).at(Vars::lbBaseX, 0).hidden();
     panel_->add(image("LeaderBoard_BG"));
-    panel_->add(label("Top Winners", font::impact, Vars::lbHeadingWidth, Vars::lbHeadingHeight, Vars::lbHeadingSize))
+    panel_
+        ->add(label("Top Winners", font::impact, Vars::lbHeadingWidth, Vars::lbHeadingHeight,
+                    Vars::lbHeadingSize))
         .at(Vars::lbHeadingX, Vars::lbHeadingY)
         .colored(golden)
         .outlined(plum);
@@ -63,30 +65,38 @@ void Leaderboard::drawLeaderboard() {
 
 void Leaderboard::loadLeaders() {
     window_ = panel_->add(make<Clipped>(Rect{Vars::recX, Vars::recY, Vars::recWidth, Vars::recHeight}));
-    list_ = window_->add(make<Scroller>(Axis::Vertical, Vars::recWidth, Vars::recHeight)).at(Vars::recX, Vars::recY);
+    list_ = window_->add(make<Scroller>(Axis::Vertical, Vars::recWidth, Vars::recHeight))
+                .at(Vars::recX, Vars::recY);
     list_->content().add(make<LeaderRows>(app, app.globals.LEADERBOARD_ARRAY));
 }
 
 void Leaderboard::addSelfPicture() {
-    const Point corner{Vars::selfPicBaseX + Vars::playerImageOffset, Vars::selfPicBaseY + Vars::playerImageOffset};
-    selfPicture_ = panel_->add(image("Leader_Image")).at(corner).scaled(Vars::selfPicScaleX, Vars::selfPicScaleY);
-    panel_->add(image("Profile_Frame_Lobby")).at(corner.x - Vars::selfFrameOffset, corner.y - Vars::selfFrameOffset);
+    const Point corner{Vars::selfPicBaseX + Vars::playerImageOffset,
+                       Vars::selfPicBaseY + Vars::playerImageOffset};
+    selfPicture_ =
+        panel_->add(image("Leader_Image")).at(corner).scaled(Vars::selfPicScaleX, Vars::selfPicScaleY);
+    panel_->add(image("Profile_Frame_Lobby"))
+        .at(corner.x - Vars::selfFrameOffset, corner.y - Vars::selfFrameOffset);
     if (app.globals.facebookPlayer())
         FacebookFriendsPic(app).loadFacebookFriendsPic(app.globals.FACEBOOK_USER_ID, *selfPicture_, "large");
 }
 
 void Leaderboard::addSelfLable() {
     const GlobalVars& globals = app.globals;
-    panel_->add(label(globals.PLAYER_RANK, font::impact, Vars::selfRankTxtWidth, Vars::selfRankTxtHeight, Vars::selfRankTxtSize))
+    panel_
+        ->add(label(globals.PLAYER_RANK, font::impact, Vars::selfRankTxtWidth, Vars::selfRankTxtHeight,
+                    Vars::selfRankTxtSize))
         .at(Vars::selfRankTxtX, Vars::selfRankTxtY)
         .colored(0x4A2204);
     app.lobby.selfPlayerName.set(ownName(app));
     app.lobby.selfPlayerName
-        .showIn(panel_->add(label("", font::impact, Vars::selfPlayerNameWidth, Vars::selfPlayerNameHeight, Vars::selfPlayerNameSize)))
+        .showIn(panel_->add(label("", font::impact, Vars::selfPlayerNameWidth, Vars::selfPlayerNameHeight,
+                                  Vars::selfPlayerNameSize)))
         .at(Vars::selfPlayerNameX, Vars::selfPlayerNameY);
 
     const auto points = [this](const std::string& text) -> TextField& {
-        return panel_->add(label(text, font::bold, Vars::selfPointsValWidth, Vars::selfPointsHeight, Vars::selfPointsSize));
+        return panel_->add(
+            label(text, font::bold, Vars::selfPointsValWidth, Vars::selfPointsHeight, Vars::selfPointsSize));
     };
     points("Points:").at(Vars::selfPointsX, Vars::selfPointsY).colored(0xD9C2FF);
     points(decimal(globals.TOTAL_WON)).at(Vars::selfPointsValTxtX, Vars::selfPointsValTxtY).colored(golden);
@@ -113,7 +123,9 @@ void Leaderboard::slide(double panelX, double tabX, Callback then) {
     playClick();
     tab_->enabled = list_->touchable = false;
     // The window is a rectangle of the stage, so it is taken along by hand.
-    tween(*panel_, slideSeconds).to({.x = panelX}).onUpdate([this] { window_->window.x = panel_->x + Vars::recX; });
+    tween(*panel_, slideSeconds).to({.x = panelX}).onUpdate([this] {
+        window_->window.x = panel_->x + Vars::recX;
+    });
     tween(*tab_, slideSeconds).to({.x = tabX}).onEnd([this, then] {
         tab_->enabled = list_->touchable = true;
         then();

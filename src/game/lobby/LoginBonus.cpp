@@ -15,14 +15,14 @@ namespace game {
 LoginBonus::LoginBonus(App& app) : View(app, {&app.lobby.assets}) {
     using Vars = LobbyScreenVars;
     bonusTicking_ = add(image("Bonus_BTN_Lobby_01")).at(Vars::bonusTickingX, Vars::bonusTickingY);
-    bonusReady_ = add(button("Bonus_BTN_Lobby_02"))
-                      .at(Vars::bonusReadyX, Vars::bonusReadyY)
-                      .onTap([this] { bonusReadyClicked(); });
+    bonusReady_ = add(button("Bonus_BTN_Lobby_02")).at(Vars::bonusReadyX, Vars::bonusReadyY).onTap([this] {
+        bonusReadyClicked();
+    });
     bonusReady_->add(animation("Bonus_Anim_", 25)).frameDuration(27, 2).untouchable();
-    bonusTimeTxt_ =
-        add(label("--:--:--", font::bold, Vars::bonusTimeWidth, Vars::bonusTimeHeight, Vars::bonusTimeTxtSize))
-            .at(Vars::bonusTimeTxtX, Vars::bonusTimeTxtY)
-            .colored(0x377AB0);
+    bonusTimeTxt_ = add(label("--:--:--", font::bold, Vars::bonusTimeWidth, Vars::bonusTimeHeight,
+                              Vars::bonusTimeTxtSize))
+                        .at(Vars::bonusTimeTxtX, Vars::bonusTimeTxtY)
+                        .colored(0x377AB0);
     showReady(false);
 }
 

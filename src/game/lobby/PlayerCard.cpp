@@ -25,12 +25,14 @@ PlayerCard::PlayerCard(App& app) : View(app, {&app.lobby.assets, &app.lobby.lead
     LobbyState& lobby = app.lobby;
     lobby.playerNameTxt.set(ClipString::clippString(app.hud.playerName, ClipString::ownNameLimit));
     lobby.playerNameTxt
-        .showIn(add(label("", font::bold, Vars::playerNameTxtWidth, Vars::playerNameTxtHeight, Vars::playerNameTxtSize)))
+        .showIn(add(label("", font::bold, Vars::playerNameTxtWidth, Vars::playerNameTxtHeight,
+                          Vars::playerNameTxtSize)))
         .at(Vars::playerNameTxtX, Vars::playerNameTxtY)
         .aligned(Align::Left);
     lobby.levelNoTxt.set(std::to_string(app.hud.level));
     lobby.levelNoTxt
-        .showIn(add(label("", font::bold, Vars::levelNoTxtWidth, Vars::levelNoTxtHeight, Vars::levelNoTxtSize)))
+        .showIn(
+            add(label("", font::bold, Vars::levelNoTxtWidth, Vars::levelNoTxtHeight, Vars::levelNoTxtSize)))
         .at(Vars::levelNoTxtX, Vars::levelNoTxtY)
         .colored(0xFFFF33);
 }
@@ -62,8 +64,9 @@ void PlayerCard::showXp() {
 void PlayerCard::showGuest() {
     // The name may have come after the card was drawn.
     app.lobby.playerNameTxt.set(ClipString::clippString(app.hud.playerName, ClipString::ownNameLimit));
-    app.lobby.updateGuestImage.connect(
-        scope(), [this] { profileImage_->setTexture(findTexture("profilePic" + app.globals.GUEST_IMAGE_ID)); });
+    app.lobby.updateGuestImage.connect(scope(), [this] {
+        profileImage_->setTexture(findTexture("profilePic" + app.globals.GUEST_IMAGE_ID));
+    });
 }
 
 void PlayerCard::showFacebookPlayer() {

@@ -76,7 +76,8 @@ Pose zoomedOut(double drift) {
 MenuButton::Look onFacebookBar(MenuButton::Look look) {
     const bool last = look.picture == settings.look.picture;
     look.x = last ? login.x + Vars::buttonFbOffsetSettingX : look.x + Vars::buttonFbOffsetX;
-    look.captionX = last ? login.captionX + Vars::buttonFbOffsetSettingTxtX : look.captionX + Vars::buttonFbOffsetX;
+    look.captionX =
+        last ? login.captionX + Vars::buttonFbOffsetSettingTxtX : look.captionX + Vars::buttonFbOffsetX;
     return look;
 }
 
@@ -86,7 +87,8 @@ Popups::Popups(App& app) : View(app, {&app.popups.assets, &app.lobby.assets}) {
     app.popups.giftLen.set(0);
     app.popups.popupOpen.set(false);
     shim_ = add(shim(0.8)).hidden();
-    cross_ = add(button("Cross_BTN_01", "Cross_BTN_02")).at(PopupsVars::closeBtnX, PopupsVars::closeBtnY).hidden();
+    cross_ =
+        add(button("Cross_BTN_01", "Cross_BTN_02")).at(PopupsVars::closeBtnX, PopupsVars::closeBtnY).hidden();
     cross_->onTap([this] {
         playClick();
         closePopups();

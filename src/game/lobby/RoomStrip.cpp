@@ -12,12 +12,14 @@ namespace game {
 using Vars = LobbyScreenVars;
 
 RoomStrip::RoomStrip(App& app, const RoomIcon::Enter& enter) : View(app) {
-    Group& strip = add(make<Scroller>(Axis::Horizontal, Vars::roomTabBoundWidth, Vars::roomTabHeight)).content();
+    Group& strip =
+        add(make<Scroller>(Axis::Horizontal, Vars::roomTabBoundWidth, Vars::roomTabHeight)).content();
     std::set<std::string> taken;
     int beyond = 0;
     for (RoomInfo room : app.lobby.catalogue.roomArray) {
         // A room without a place of its own lines up behind the last place.
-        const bool placed = !std::isnan(Vars::iconRoomX(room.lobby_pos_id)) && taken.insert(room.lobby_pos_id).second;
+        const bool placed =
+            !std::isnan(Vars::iconRoomX(room.lobby_pos_id)) && taken.insert(room.lobby_pos_id).second;
         if (!placed)
             room.lobby_pos_id = "7";
         RoomIcon& icon = strip.add(make<RoomIcon>(app, room, enter));

@@ -125,14 +125,17 @@ void Welcome::drawChips() {
 
     app.lobby.chipsBlcTxt.set(decimal(app.hud.balance()));
     app.lobby.chipsBlcTxt
-        .showIn(add(label("", font::bold, Vars::chipsBlcTxtWidth, Vars::chipsBlcTxtHeight, Vars::chipsBlcTxtSize)))
+        .showIn(add(
+            label("", font::bold, Vars::chipsBlcTxtWidth, Vars::chipsBlcTxtHeight, Vars::chipsBlcTxtSize)))
         .at(Vars::chipsBlcTxtX, Vars::chipsBlcTxtY);
 }
 
 void Welcome::loggedIn() {
     GlobalVars& globals = app.globals;
-    globals.ROOMS_UNLOCKD = static_cast<int>(std::ranges::count_if(
-        app.lobby.catalogue.roomArray, [&](const RoomInfo& room) { return room.opensAt(globals.CURRENT_LEVEL); }));
+    globals.ROOMS_UNLOCKD =
+        static_cast<int>(std::ranges::count_if(app.lobby.catalogue.roomArray, [&](const RoomInfo& room) {
+            return room.opensAt(globals.CURRENT_LEVEL);
+        }));
     card_->showPlayer();
     strip_->addLocks();
     navigate("showLeaderboard");

@@ -6,7 +6,8 @@ namespace game {
 
 XpBar::XpBar(App& app) : Chained(app, {&app.lobby.assets}) {
     add(image("ProgressBar_Base_Lobby"));
-    bar_ = add(make<ProgressBar>(texture("ProgressBar_Frame_Lobby"), texture("ProgressBar_ColorBar_Lobby"), 3));
+    bar_ =
+        add(make<ProgressBar>(texture("ProgressBar_Frame_Lobby"), texture("ProgressBar_ColorBar_Lobby"), 3));
     add(image("ProgressBar_Frame_Lobby")).at(0, -LobbyScreenVars::progressFrameOffsetY).scaled(1.01, 1.04);
 }
 

@@ -37,7 +37,8 @@ void editButton(Canvas& c) {
 
 const Recipe recipe([](Bakery& out) {
     out.picture("Lobby", "LMC_Lobby_BG.png", 1280, 720, background);
-    out.atlas("LobbyVfx", "LobbyVfx.png").frames("Bonus_Anim_", {.count = 28, .loop = false}, 330, 70, bonusGleam);
+    out.atlas("LobbyVfx", "LobbyVfx.png")
+        .frames("Bonus_Anim_", {.count = 28, .loop = false}, 330, 70, bonusGleam);
     out.picture("RoomPreloaders", "guestEditBtn.png", 140, 140, editButton);
 });
 

@@ -6,10 +6,7 @@ namespace baker {
 
 /// Head and shoulders, standing on the bottom edge of `area`.
 inline void silhouette(Canvas& c, Rect area, const Paint& fill) {
-    c.fill(Path()
-               .move(area.at(0.1, 1))
-               .curve(area.at(0.1, 0.5), area.at(0.9, 0.5), area.at(0.9, 1))
-               .close(),
+    c.fill(Path().move(area.at(0.1, 1)).curve(area.at(0.1, 0.5), area.at(0.9, 0.5), area.at(0.9, 1)).close(),
            fill);
     c.fill(circle(area.at(0.5, 0.36), area.w * 0.215), fill);
 }

@@ -38,7 +38,8 @@ void background(Canvas& c) {
 
 Drawing tab(Sign way) {
     return [way](Canvas& c) {
-        plate(c, {-24, 1, c.width() + 21.0, c.height() - 6.0}, {.fill = purple, .radius = 20, .rim = 3.5, .gloss = 0.6});
+        plate(c, {-24, 1, c.width() + 21.0, c.height() - 6.0},
+              {.fill = purple, .radius = 20, .rim = 3.5, .gloss = 0.6});
         emoji(c, "🏆", {27, 46}, 42);
         sign(c, way, {27, 98}, 26);
     };
@@ -61,7 +62,8 @@ const Recipe recipe([](Bakery& out) {
     atlas.button({"BTN_Leaders_Open_01", "BTN_Leaders_Open_02"}, 62, 140, tab(Sign::right));
     atlas.button({"BTN_Leaders_Close_01", "BTN_Leaders_Close_02"}, 62, 140, tab(Sign::left));
     atlas.add("Leader_Slot_Base", 622, 78, [](Canvas& c) {
-        plate(c, c.body(), {.fill = {0x4A2298, 0x281060}, .rim = 1.5, .rimFill = {0xB890F8, 0x5C34A8}, .gloss = 0.22});
+        plate(c, c.body(),
+              {.fill = {0x4A2298, 0x281060}, .rim = 1.5, .rimFill = {0xB890F8, 0x5C34A8}, .gloss = 0.22});
     });
     atlas.add("Rank_Base_Leaders", 60, 60, [](Canvas& c) { disc(c, {30, 28}, 27, {.fill = yellow}); });
     atlas.add("Leader_Image_Base", 58, 58, [](Canvas& c) { c.fill(rounded(c.box(), 5), goldRim); });

@@ -15,12 +15,11 @@ void addMenuBar(Atlas& atlas) {
     add("Invite_Lobby", [](Canvas& c, Point centre) {
         c.layer({.shadow = 2}, [&] { silhouette(c, around(centre.moved(0, -5), 62, 60), snow); });
     });
-    for (const auto& [name, symbol] : {std::pair{"Send_Lobby", "🎁"},
-                                       {"Friends_Lobby", "👫"},
-                                       {"Request_Lobby", "💌"},
-                                       {"Login_Lobby", "🔑"}})
+    for (const auto& [name, symbol] :
+         {std::pair{"Send_Lobby", "🎁"}, {"Friends_Lobby", "👫"}, {"Request_Lobby", "💌"}, {"Login_Lobby", "🔑"}})
         add(name, [symbol = symbol](Canvas& c, Point centre) { emoji(c, symbol, centre, 57); });
-    add("Setting_Lobby", [](Canvas& c, Point centre) { emoji(c, "⚙️", centre, 60, {.tint = white.alpha(0.6)}); });
+    add("Setting_Lobby",
+        [](Canvas& c, Point centre) { emoji(c, "⚙️", centre, 60, {.tint = white.alpha(0.6)}); });
 }
 
 void addPlayerCard(Atlas& atlas) {
