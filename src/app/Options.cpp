@@ -69,6 +69,7 @@ void addPublisherOptions(CLI::App& parser, game::Settings& settings) {
     add("--billing-key", settings.billingKey, "For Google Play billing");
     add("--fan-page-id", settings.fanPageId, "The game's page on Facebook");
     add("--support-email", settings.supportEmail, "Where feedback goes");
+    add("--company-form", settings.companyForm, "The maker's legal form, for the about text");
 }
 
 void addOptions(CLI::App& parser, Options& options, const char* linkNames) {

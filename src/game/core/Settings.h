@@ -24,6 +24,8 @@ struct Settings {
     std::string billingKey;
     std::string fanPageId = "larkmoorvedovo";
     std::string supportEmail = "support@larkmoor.example";
+    /// Follows the maker's name in the about text.
+    std::string companyForm = "Private Limited";
 };
 
 } // namespace game

@@ -40,6 +40,9 @@ struct ProfilePopupVars {
     static constexpr Metric userSumLableWidth = across(616).noTabs(), userSumLableHeight = down(60).noTabs();
     static constexpr Metric userSumLableSize = down(40).noTabs();
 
+    /// Where a friend's card waits for its statistics.
+    static constexpr Metric spinnerX = across(850).noTabs(), spinnerY = down(280).noTabs();
+
     /// The statistics: a column of labels and a column of values, in five rows.
     static constexpr Metric statLableX = across(440).noTabs(), statLableWidth = across(250).noTabs();
     static constexpr Metric statValueX = across(690).noTabs(), statValueWidth = across(286).noTabs();

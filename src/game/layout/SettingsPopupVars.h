@@ -27,6 +27,8 @@ struct SettingsPopupVars {
     /// The list's window on the stage, for a panel that stands where the menu bar puts it.
     static constexpr Metric recX = across(453), recY = down(131);
     static constexpr Metric recWidth = across(616.8).noTabs(), recHeight = down(463.1).noTabs();
+    /// In the panel: the base ends here, and cuts the window short.
+    static constexpr Metric listBottom = down(455).noTabs();
     /// How much of a list stays in view at its end; the second is for the friends-to-reel picker.
     static constexpr Metric scrollHeight = down(300), scroll1Height = down(400);
 
@@ -35,7 +37,8 @@ struct SettingsPopupVars {
     static constexpr Metric lableX = across(24).noTabs(), lableY = down(155.7).noTabs();
     static constexpr Metric lableWidth = across(350).noTabs(), lableHeight = down(530).noTabs();
     static constexpr Metric lableSize = down(36).noTabs();
-    static constexpr Metric controlX = across(378).noTabs();
+    /// Where the controls end, whatever their width.
+    static constexpr Metric controlRight = across(600).noTabs();
     static constexpr Metric allowNotificationY = down(155.7).noTabs(),
                             backgroundMusicY = down(230.05).noTabs(), gameSoundY = down(315).noTabs();
     static constexpr Metric rateGameY = down(395).noTabs(), fbFanPageY = down(475).noTabs(),

@@ -1,0 +1,57 @@
+#include "game/social/FriendsProfilePopup.h"
+
+#include "game/account/FacebookFriendsPic.h"
+#include "game/core/GlobalVars.h"
+#include "game/core/Lmc.h"
+#include "game/core/LogError.h"
+#include "game/layout/ProfilePopupVars.h"
+#include "game/social/ProfileStats.h"
+#include "game/widgets/LoadingRing.h"
+#include "game/widgets/PopupFrame.h"
+
+namespace game {
+
+using Vars = ProfilePopupVars;
+
+namespace {
+
+std::string levelOf(const std::string& fbId, const std::vector<FriendLevel>& levels) {
+    const auto found = std::ranges::find(levels.rbegin(), levels.rend(), fbId, &FriendLevel::fbId);
+    return found == levels.rend() ? "" : std::to_string(found->levelNo);
+}
+
+} // namespace
+
+void FriendsProfilePopup::drawPopup(const std::string& fbId, const std::string& name) {
+    add(popupBadge(texture("Invite_Lobby_01")));
+    add(image("Friends_Base")).at(Vars::profileBaseX, Vars::profileBaseY);
+    Image& picture = drawCard(name, levelOf(fbId, app.globals.FBID_LEVEL));
+    FacebookFriendsPic(app).loadFacebookFriendsPic(fbId, picture, "large");
+    totalWinnings_ = addStat(1, "Total Winnings");
+    roomsUnlocked_ = addStat(2, "Rooms Unlocked");
+    totalSpins_ = addStat(3, "Total Spins");
+    spinner_ = add(make<LoadingRing>(app)).at(Vars::spinnerX, Vars::spinnerY);
+    renderPlayerStats(fbId);
+}
+
+void FriendsProfilePopup::renderPlayerStats(const std::string& fbId) {
+    const Ref<FriendsProfilePopup> card = *this;
+    Lmc(app, app.login)
+        .on(LmcUserEvent::LMC_FB_FRIEND_PROFILE,
+            [card](const Field& data) { card->handleFriendProfile(data["stats"]); })
+        .onNoResult([card] { card->spinner_->dispose(); })
+        .onConnectionLost([&app = app] { showConnectionLost(app); })
+        .makeCall("Friends.getDetailInfo", {{"friend_id", fbId}});
+}
+
+void FriendsProfilePopup::handleFriendProfile(const Field& data) {
+    spinner_->dispose();
+    if (!data.present())
+        return app.log.logError("A friend's profile came without statistics");
+    const ProfileStats stats = ProfileStats::read(data, app.globals.TOTAL_ROOMS);
+    showStat(*totalWinnings_, stats.totalWinnings);
+    showStat(*roomsUnlocked_, stats.roomsUnlocked);
+    showStat(*totalSpins_, stats.totalSpins);
+}
+
+} // namespace game
