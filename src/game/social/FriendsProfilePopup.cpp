@@ -9,6 +9,8 @@
 #include "game/widgets/LoadingRing.h"
 #include "game/widgets/PopupFrame.h"
 
+#include <algorithm>
+
 namespace game {
 
 using Vars = ProfilePopupVars;
