@@ -66,7 +66,7 @@ void Scroller::moveTo(double offset) {
 void Scroller::follow(const Touch& touch) {
     const double finger = along(fromStage(touch.position));
     rest_ = 0;
-    if (touch.phase == Touch::Phase::Cancelled || !stage() || !std::isfinite(finger)) {
+    if (touch.phase == Touch::Phase::Cancelled || !draggable || !stage() || !std::isfinite(finger)) {
         grip_ = Grip::None;
     } else if (touch.phase == Touch::Phase::Began) {
         grab(finger);

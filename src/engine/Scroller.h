@@ -17,6 +17,9 @@ public:
     /// The content moves until its end meets the window's end, and not at all when it is shorter.
     Scroller(Axis axis, double windowWidth, double windowHeight);
 
+    /// Off, a touch leaves the content where it is.
+    bool draggable = true;
+
     Group& content();
     /// By default the far edge of the content's bounds; a list that builds only its visible rows says it.
     void setContentLength(double length);

@@ -32,6 +32,13 @@ void forgetFriends(GlobalVars& globals) {
     globals.INV_FRIENDS_LIST.clear();
 }
 
+device::AppRequest giftRequest(const BootupConfig& config) {
+    return {"You have received a gift through LMC", "Gift Received",
+            fmt::format(R"({{"type":"gift","gift_typ":"coins","qty":{},"hash":{}}})",
+                        net::jsonQuoted(decimal(config.GIFT_COINS_QTY)),
+                        net::jsonQuoted(config.GIFT_COINS_HASH))};
+}
+
 } // namespace
 
 void Facebook::authenticate() const {
@@ -133,18 +140,16 @@ void Facebook::inviteFriendsFacebook() const {
             app_.login, {"You Have Been Invited To LMC", "LMC Invitation", R"({"type":"inv"})"});
 }
 
-void Facebook::gameRequestsFacebook(const std::vector<std::string>& ids) const {
+void Facebook::gameRequestsFacebook(const std::vector<std::string>& ids, AppRequestType type) const {
     if (!app_.globals.FB_LOGIN_SUCCESS)
         return;
-    const BootupConfig& config = app_.globals.data;
-    const std::string data =
-        fmt::format(R"({{"type":"gift","gift_typ":"coins","qty":{},"hash":{}}})",
-                    net::jsonQuoted(decimal(config.GIFT_COINS_QTY)), net::jsonQuoted(config.GIFT_COINS_HASH));
-    std::string recipients;
+    device::AppRequest request =
+        type == AppRequestType::Gift
+            ? giftRequest(app_.globals.data)
+            : device::AppRequest{"You have received an invitation through LMC", "Invite Received"};
     for (const std::string& id : ids)
-        recipients += (recipients.empty() ? "" : ",") + id;
-    app_.device.facebook.showAppRequest(
-        app_.login, {"You have received a gift through LMC", "Gift Received", data, recipients});
+        request.recipients += (request.recipients.empty() ? "" : ",") + id;
+    app_.device.facebook.showAppRequest(app_.login, request);
 }
 
 void Facebook::likePageFacebook() const {

@@ -8,6 +8,7 @@
 namespace game {
 
 enum class MailKind { TellAFriend, Support };
+enum class AppRequestType { Gift, Invitation };
 
 /// All that the game does with Facebook. It keeps nothing: results land in the globals. Posts and dialogs
 /// do nothing without a Facebook login.
@@ -26,8 +27,9 @@ public:
     void postActionFacebook(const std::string& action, const net::Query& parameters) const;
 
     void inviteFriendsFacebook() const;
-    /// A gift of coins to these Facebook ids.
-    void gameRequestsFacebook(const std::vector<std::string>& ids) const;
+    /// A gift of coins, or an invitation, to these Facebook ids.
+    void gameRequestsFacebook(const std::vector<std::string>& ids,
+                              AppRequestType type = AppRequestType::Gift) const;
 
     void likePageFacebook() const;
     void iOSSendEmail(MailKind kind) const;
