@@ -39,7 +39,8 @@ struct GiftPopupVars {
     static constexpr Metric sendSelectedTxtSize = down(28);
 
     // Above the accept list
-    static constexpr Metric acceptAllSendBtnX = sendAllBtnX.noTabs(), acceptAllSendBtnY = sendAllBtnY.noTabs();
+    static constexpr Metric acceptAllSendBtnX = sendAllBtnX.noTabs(),
+                            acceptAllSendBtnY = sendAllBtnY.noTabs();
     static constexpr Metric maxAcceptLimitTxtX = across(548).noTabs(), maxAcceptLimitTxtY = down(64).noTabs();
     static constexpr Metric maxAcceptLimitTxtWidth = across(240).noTabs();
     static constexpr Metric maxAcceptLimitTxtHeight = down(40).noTabs();
@@ -51,7 +52,8 @@ struct GiftPopupVars {
     static constexpr Metric coinBlxTxtSize = down(34).noTabs();
     static constexpr Metric convertBtnX = across(314).noTabs(), convertBtnY = down(56).noTabs();
     static constexpr Metric convertBtnTxtX = across(328).noTabs(), convertBtnTxtY = down(62).noTabs();
-    static constexpr Metric convertBtnTxtWidth = across(148).noTabs(), convertBtnTxtHeight = down(44).noTabs();
+    static constexpr Metric convertBtnTxtWidth = across(148).noTabs(),
+                            convertBtnTxtHeight = down(44).noTabs();
     static constexpr Metric convertBtnTxtSize = down(36).phones(167).noTabs();
     static constexpr Metric smallChipsX = across(480).noTabs(), smallChipsY = down(63).noTabs();
     /// The cross of the conversion popup.
@@ -95,7 +97,8 @@ struct GiftPopupVars {
     static constexpr Metric checkboxAccepyOffsetY = down(20).noTabs();
     static constexpr Metric checkboxLabelOffsetX = across(575).noTabs();
     static constexpr Metric checkboxLabelOffsetY = down(25).noTabs();
-    static constexpr Metric checkboxLabelWidth = across(250).noTabs(), checkboxLabelHeight = down(35).noTabs();
+    static constexpr Metric checkboxLabelWidth = across(250).noTabs(),
+                            checkboxLabelHeight = down(35).noTabs();
     static constexpr Metric checkboxLabelSize = down(30).noTabs();
     static constexpr Metric acceptOffsetX = across(650).noTabs(), acceptOffsetY = down(80).noTabs();
     static constexpr Metric ignoreOffsetX = across(860).noTabs(), ignoreOffsetY = down(40).noTabs();

@@ -15,8 +15,10 @@ constexpr int spareRows = 1;
 ScrollList::ScrollList(const Layout& layout, DrawCell drawCell)
     : Viewport(layout.window.width, layout.window.height), layout_(layout), drawCell_(std::move(drawCell)) {
     at(layout.window.x, layout.window.y);
-    scroller_ = add(make<Scroller>(Axis::Vertical, layout.window.width, layout.window.height))
-                    .onScroll([this] { showRowsInSight(); });
+    scroller_ =
+        add(make<Scroller>(Axis::Vertical, layout.window.width, layout.window.height)).onScroll([this] {
+            showRowsInSight();
+        });
     for (Ref<Group>& layer : layers_)
         layer = scroller_->content().add(make<Group>());
 }
@@ -39,7 +41,8 @@ Point ScrollList::cellCorner(int column, int row) const {
 
 void ScrollList::showRowsInSight() {
     const auto rowAt = [this](double depth) {
-        return static_cast<int>(std::floor((scroller_->offset() + depth - cellCorner(0, 0).y) / layout_.pitch.y));
+        return static_cast<int>(
+            std::floor((scroller_->offset() + depth - cellCorner(0, 0).y) / layout_.pitch.y));
     };
     const int first = std::max(0, rowAt(0) - spareRows) * layout_.columns;
     const int end = std::min(count_, (rowAt(layout_.window.height) + 1 + spareRows) * layout_.columns);
