@@ -81,21 +81,20 @@ void cobwebs(Canvas& c) {
     }
 }
 
-Drawing monster(std::string_view picture, Color aura) {
+Drawing monster(std::string_view picture, Color aura, double tint = 0) {
     return [=](Canvas& c) {
         glow(c, middle, 79, aura);
-        emoji(c, picture, middle, 124, {.outline = aura.lighter(0.65)});
+        emoji(c, picture, middle, 124, {.tint = aura.alpha(tint), .outline = aura.lighter(0.65)});
     };
 }
 
 Drawing letter(std::string_view name, const Paint& fill) {
     return [=](Canvas& c) {
-        text(c, name, middle.moved(0, -5),
-             {.size = 112,
-              .face = Face::script,
-              .fill = fill,
-              .outline = gloom,
-              .glow = fill.stops[1].color.alpha(0.8)});
+        const Path shape = textShape(name, middle.moved(0, -5), {.size = 120, .face = Face::script});
+        const Color light = fill.stops[0].color;
+        c.layer({.glow = 10, .glowColor = fill.stops[1].color}, [&] { c.stroke(shape, gloom, 14); });
+        c.stroke(shape, light.lighter(0.6), 6);
+        c.fill(shape, {light, fill.stops[1].color});
     };
 }
 
@@ -120,9 +119,9 @@ const Recipe recipe([](Bakery& out) {
         jackpotTag(c);
     });
     addSymbol(symbols, "Ogre", monster("👹", 0xFF4A2A));
-    addSymbol(symbols, "Alien", monster("👽", 0x5CF03A));
+    addSymbol(symbols, "Alien", monster("👽", 0x5CF03A, 0.4));
     addSymbol(symbols, "Ghost", monster("👻", 0x6CD0FF));
-    addSymbol(symbols, "Octopus", monster("🐙", 0xFF6CC8));
+    addSymbol(symbols, "Octopus", monster("🐙", 0xD060FF, 0.45));
     addSymbol(symbols, "Bat", [](Canvas& c) {
         glow(c, middle, 79, 0xFFE88A);
         c.fill(circle(middle, 56), Paint{0xFFFBE0, 0xFFDC64}.radial());

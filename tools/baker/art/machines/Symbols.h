@@ -20,7 +20,7 @@ inline Drawing sticker(std::string_view picture, Color border) {
 /// A sunburst in `color` behind whatever a symbol shows.
 inline void backing(Canvas& c, const Path& shape, Color color, const Paint& trim = goldRim) {
     badge(c, shape,
-          {.fill = Paint{color.lighter(0.55), color, color.darker(0.35)}.radial(),
+          {.fill = Paint{color.lighter(0.7), color.lighter(0.15), color, color.darker(0.12)}.radial(),
            .rim = 0,
            .gloss = 0,
            .shadow = 3});
@@ -30,7 +30,8 @@ inline void backing(Canvas& c, const Path& shape, Color color, const Paint& trim
 }
 
 inline void symbolLabel(Canvas& c, std::string_view word) {
-    title(c, word, {middle.x, 126}, 42, 142, Face::block);
+    text(c, word, {middle.x, 126},
+         {.size = 42, .fill = {white, 0xFFF0A0, 0xFFC42A}, .outline = cocoa, .width = 142});
 }
 
 inline Drawing special(const Path& shape, Color color, std::string_view picture, std::string_view word,

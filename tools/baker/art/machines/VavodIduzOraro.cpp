@@ -72,10 +72,36 @@ void parchment(Canvas& c, Rect face) {
     stains(c, face, Color(0xC8903C, 0.12), static_cast<unsigned>(face.x));
 }
 
+void treasureMap(Canvas& c) {
+    c.with({.about = middle, .turn = -7}, [&] {
+        const Rect sheet = around(middle, 112, 100);
+        plate(c, sheet,
+              {.fill = {0x6CD8E0, 0x2C9CC8}, .radius = 4, .rim = 2.5, .rimFill = cocoa, .gloss = 0});
+        const Path island = Path()
+                                .move({42, 96})
+                                .curve({28, 60}, {62, 66}, {70, 50})
+                                .curve({90, 28}, {130, 44}, {120, 78})
+                                .curve({128, 122}, {92, 104}, {76, 116})
+                                .curve({52, 126}, {42, 96});
+        c.stroke(island, 0xFFEDB8, 7);
+        c.fill(island, {0xA6DC5A, 0x62B030});
+        for (Point step : {Point{54, 103}, Point{64, 102}, Point{70, 94}, Point{69, 84}, Point{76, 77}})
+            c.fill(circle(step, 2.8), cocoa);
+        c.with({.about = {99, 68}, .turn = 45}, [&] { sign(c, Sign::plus, {99, 68}, 38, cocoa, red); });
+        for (double x : {sheet.x, sheet.right()})
+            plate(c, around({x, middle.y}, 19, 118),
+                  {.fill = Paint{0xC8903C, 0xFFF2C8, 0xB87C30}.across(),
+                   .radius = 8,
+                   .rim = 2.5,
+                   .rimFill = cocoa,
+                   .gloss = 0});
+    });
+}
+
 Drawing letter(std::string_view name, const Paint& fill) {
     return [=](Canvas& c) {
         c.layer({.shadow = 3, .outline = 2, .outlineColor = cocoa}, [&] {
-            const Path shape = textShape(name, middle.moved(0, -3), {.size = 120, .face = Face::script});
+            const Path shape = textShape(name, middle.moved(0, -3), {.size = 128, .face = Face::script});
             c.stroke(shape, gold, 10);
             c.stroke(shape, cocoa, 3);
             c.fill(shape, fill);
@@ -107,7 +133,7 @@ const Recipe recipe([](Bakery& out) {
     });
     addSymbol(symbols, "PirateFlag", sticker("🏴‍☠️", white));
     addSymbol(symbols, "Parrot", sticker("🦜", cocoa));
-    addSymbol(symbols, "Map", sticker("🗺️", cocoa));
+    addSymbol(symbols, "Map", treasureMap);
     addSymbol(symbols, "Compass", sticker("🧭", cocoa));
     addSymbol(symbols, "Anchor", sticker("⚓", ink));
     addSymbol(symbols, "A", letter("A", red));

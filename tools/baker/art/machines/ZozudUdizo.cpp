@@ -72,8 +72,22 @@ void newsprint(Canvas& c, Rect face) {
 void portrait(Canvas& c, std::string_view picture, Color color) {
     const Path panel = polygon({{18, 15}, {149, 11}, {142, 145}, {11, 149}});
     backing(c, panel, color, printersInk);
-    c.clip(panel, [&] { emoji(c, picture, middle.moved(0, 5), 132, {.outline = printersInk}); });
+    c.clip(panel, [&] { emoji(c, picture, middle.moved(0, 24), 176, {.outline = printersInk}); });
     c.stroke(panel, printersInk, 5);
+}
+
+void shield(Canvas& c) {
+    const Path shape = Path()
+                           .move({80, 13})
+                           .curve({104, 30}, {136, 28})
+                           .curve({140, 96}, {116, 128}, {80, 147})
+                           .curve({44, 128}, {20, 96}, {24, 28})
+                           .curve({56, 30}, {80, 13})
+                           .close();
+    badge(c, shape, {.fill = silver, .rim = 4, .rimFill = printersInk, .shadow = 3});
+    badge(c, shape.scaled(0.8, 0.82, middle),
+          {.fill = blue, .rim = 2.5, .rimFill = printersInk, .shadow = 0});
+    c.layer({.outline = 2, .outlineColor = printersInk}, [&] { star(c, middle.moved(0, -3), 34); });
 }
 
 Drawing letter(std::string_view name, const Paint& fill) {
@@ -108,7 +122,7 @@ const Recipe recipe([](Bakery& out) {
     });
     addSymbol(symbols, "Supervillain", [](Canvas& c) { portrait(c, "🦹", 0x3CB83A); });
     addSymbol(symbols, "Rocket", sticker("🚀", printersInk));
-    addSymbol(symbols, "Shield", sticker("🛡️", printersInk));
+    addSymbol(symbols, "Shield", shield);
     addSymbol(symbols, "Lightning", sticker("⚡", printersInk));
     addSymbol(symbols, "Boom", [](Canvas& c) { shout(c, "BOOM", middle.moved(-1, -1), 72, orange, snow); });
     addSymbol(symbols, "A", letter("A", red));
