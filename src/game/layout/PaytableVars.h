@@ -14,8 +14,6 @@ constexpr Metric stripY(double value) {
 
 /// Both pay tables. A row with "ZuVir" in its name takes its namesake's place in the buddies' room.
 struct PaytableVars {
-    static constexpr Metric boundWidth{950, 1900, 840, 1680, 870, 1024, 1180};
-
     // What stays put
     static constexpr Metric homeBtnX = stripX(18), homeBtnY = stripY(10);
     static constexpr Metric roomNameTxtX = across(560), roomNameTxtY = down(25);

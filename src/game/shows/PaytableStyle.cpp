@@ -1,5 +1,6 @@
 #include "game/shows/PaytableStyle.h"
 
+#include "game/layout/LobbyScreenVars.h"
 #include "game/layout/PaytableVars.h"
 
 namespace game {
@@ -32,7 +33,7 @@ PaytableStyle PaytableStyle::general(std::string_view room) {
     return {.titleColor = colors.title,
             .contentColor = colors.content,
             .closeId = "closePaytable",
-            .boundWidth = Vars::boundWidth,
+            .boundWidth = LobbyScreenVars::roomTabBoundWidth,
             .jackpotImage = {Vars::jackpotImageX, Vars::jackpotImageY},
             .jackpotRule = {Vars::jackpotMsgTxtX, Vars::jackpotMsgTxtY},
             .bonusImage = {Vars::multiplyerBonusImageX, Vars::multiplyerBonusImageY},
@@ -49,7 +50,7 @@ PaytableStyle PaytableStyle::buddies() {
     return {.titleColor = 0xF5E5CC,
             .contentColor = 0xE6CA98,
             .closeId = "closePaytableVaDizUvoze",
-            .boundWidth = Vars::boundWidth,
+            .boundWidth = LobbyScreenVars::roomTabBoundZuVirWidth,
             .explainsBonus = false,
             .jackpotByRecord = false,
             .jackpotImage = {Vars::jackpotImageZuVirX, Vars::jackpotImageY},
