@@ -1,7 +1,30 @@
 #include "app/routes/Routes.h"
+#include "game/account/Virality.h"
+#include "game/slots/SlotsRedazud.h"
 
 namespace app {
 
-void addRoomRoutes(Router&) {}
+using namespace game;
+
+namespace {
+
+void play(Router& router) {
+    hideLobby(router);
+    router.open<SlotsRedazud>();
+}
+
+void backToLobby(Router& router) {
+    router.close<Machine>();
+    showLobby(router);
+    Virality(router.app).postFbLike();
+}
+
+} // namespace
+
+void addRoomRoutes(Router& router) {
+    router.route("play", [&router] { play(router); });
+    for (const char* id : {"backtomenuShow", "backtomenuFromVaDizUvozeShow"})
+        router.route(id, [&router] { backToLobby(router); });
+}
 
 } // namespace app

@@ -1,10 +1,12 @@
 #include "app/routes/Routes.h"
 #include "game/account/RateApp.h"
 #include "game/core/GlobalVars.h"
+#include "game/core/SoundManager.h"
 #include "game/layout/Slots1GamescreenVars.h"
 #include "game/shows/LevelUp.h"
 #include "game/shows/PaytableMyPals.h"
 #include "game/shows/RoomUnlocked.h"
+#include "game/slots/Machine.h"
 
 namespace app {
 
@@ -13,6 +15,8 @@ using namespace game;
 namespace {
 
 void hideLevelUp(Router& router) {
+    if (Machine* machine = router.find<Machine>())
+        machine->removeShim();
     router.close<LevelUp>();
     if (router.app.globals.UNLOC_ROOMID.empty())
         RateApp(router.app).postRateUs();
@@ -22,6 +26,9 @@ void hideLevelUp(Router& router) {
 
 void playUnlockedRoom(Router& router) {
     router.close<RoomUnlocked>();
+    router.app.soundFXs.stopAllSounds();
+    router.app.music.stopAllSounds();
+    router.close<Machine>();
     router.app.navigate("play");
 }
 

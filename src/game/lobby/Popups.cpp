@@ -9,6 +9,7 @@
 #include "game/layout/LobbyScreenVars.h"
 #include "game/layout/PopupsVars.h"
 #include "game/layout/ProfilePopupVars.h"
+#include "game/lobby/PopupZoom.h"
 
 namespace game {
 
@@ -27,8 +28,6 @@ struct PopupKind {
 };
 
 namespace {
-
-constexpr double zoomSeconds = 0.5;
 
 template <class Popup>
 Ref<View> popup(App& app) {
@@ -63,14 +62,8 @@ const PopupKind settings{.create = popup<View>,
 
 const MenuButton::Look login{"Login_Lobby", 17, Vars::fbLoginX, Vars::loginTxtX};
 
-constexpr Pose zoomedIn{.x = ProfilePopupVars::popupX, .y = ProfilePopupVars::popupY, .scale = 1, .alpha = 1};
-
-Pose zoomedOut(double drift) {
-    return {.x = (*zoomedIn.x + PopupsVars::popupCentreX) / 2 + drift * PopupsVars::popupWidth,
-            .y = (*zoomedIn.y + PopupsVars::popupCentreY) / 2,
-            .scale = 0.5,
-            .alpha = 0};
-}
+constexpr Point origin{ProfilePopupVars::popupX, ProfilePopupVars::popupY};
+constexpr Pose zoomedIn{.x = origin.x, .y = origin.y, .scale = 1, .alpha = 1};
 
 /// The Facebook bar has no login button: the settings take its place, and the others move up.
 MenuButton::Look onFacebookBar(MenuButton::Look look) {
@@ -150,12 +143,12 @@ void Popups::showRequests() {
 void Popups::showPopup(const PopupKind& kind, MenuButton& button) {
     logEvent(kind.event, kind.eventParameters);
     closePopups();
-    View& opened = add(kind.create(app)).at(*zoomedIn.x, *zoomedIn.y);
+    View& opened = add(kind.create(app)).at(origin);
     newPopup_ = {&kind, opened, button};
     button.setLit(true);
     shim_->visible = true;
     app.popups.popupOpen.set(true);
-    tween(opened, zoomSeconds).from(zoomedOut(0)).onEnd([this] { cross_->shown(true).toFront(); });
+    tween(opened, zoomSeconds).from(zoomedOut(origin)).onEnd([this] { cross_->shown(true).toFront(); });
 }
 
 void Popups::closePopups() {
@@ -172,7 +165,7 @@ void Popups::closePopups() {
 
     app.clock.cancelTweens(*closing.popup);
     closing.popup->touchable = false;
-    tween(*closing.popup, zoomSeconds).from(zoomedIn).to(zoomedOut(closing.kind->drift)).onEnd([closing] {
+    tween(*closing.popup, zoomSeconds).from(zoomedIn).to(zoomedOut(origin, closing.kind->drift)).onEnd([closing] {
         closing.popup->dispose();
         closing.button->setLit(false);
     });

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/core/Screen.h"
+#include "game/slots/RoomKind.h"
+
+namespace game {
+
+class Controls;
+class LevelCheck;
+class Paylines;
+class RoomLoading;
+class SpinChain;
+class WinBox;
+struct MachineConfig;
+
+/// The slot machine of the room that `ROOM_ID` and `ROOM_NO` name. It asks for the room's configuration,
+/// loads its art and puts its parts together; `SpinChain` plays it. It may be disposed at any moment
+/// without a chip being lost.
+///
+/// A kind of room gives it a skin and its rules, and may override the three hooks.
+class Machine : public Screen {
+public:
+    /// Takes the level-up's dimming away.
+    void removeShim();
+
+protected:
+    Machine(App& app, RoomKind kind);
+
+    /// The configuration is in. The loading view stays until `loadArt` is called.
+    virtual void beforeArt(Callback loadArt) { loadArt(); }
+    /// Runs for every symbol that scrolls into a reel's window, some sixty times a second in a spin.
+    virtual Ref<Node> makeCell(const std::string& symbol);
+    /// What is added to `furniture` lies over the controls, and under the lines, the shows and the popups.
+    virtual void afterBuild(Node& /*furniture*/) {}
+
+    void cleanTexture() override;
+
+private:
+    void onAddedToStage() override;
+    void handleLMCMachine(MachineConfig config);
+    void loadArt();
+    void drawGame();
+    void drawScenery(const std::vector<Scenery>& pictures);
+    Ref<Controls> makeControls();
+    void postRoomEnterAction();
+
+    void levelRaised(bool newBetStep);
+    void goHome();
+    std::string timedEvent() const;
+
+    const RoomKind kind_;
+    Ref<RoomLoading> loading_;
+    Ref<Controls> controls_;
+    Ref<WinBox> winBox_;
+    Ref<Paylines> paylines_;
+    Ref<LevelCheck> levelCheck_;
+    Ref<SpinChain> chain_;
+};
+
+} // namespace game

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/core/View.h"
+#include "game/slots/FreeSpinRun.h"
+#include "game/slots/MachineParts.h"
+#include "game/slots/RoomKind.h"
+#include "game/slots/Wager.h"
+
+namespace game {
+
+class MegaWinShow;
+
+/// The road of a spin, from its bet to the controls coming back: reels, small win, lines, jackpot, mega
+/// win, bonus game, free spins, level check. A step with nothing to show hands on at once.
+///
+/// The steps keep the time themselves, so an effect that fails is logged and left out. What a spin has won
+/// is credited exactly once: by its count-up, or else when its show is over or the chain is disposed.
+/// The shows are its children.
+class SpinChain : public View {
+public:
+    SpinChain(App& app, Art art, const RoomKind& kind, const MachineParts& parts);
+
+    /// A paid spin at the controls' bet.
+    void reelSpin();
+    /// The chain waits for as long as the gamble game is open.
+    void gambleTriggered();
+
+private:
+    void onDispose() override;
+
+    void reelFreeSpin();
+    void request(SpinCost cost);
+    void handleLMCbet(const SpinResult& result);
+    void reelsLanded();
+
+    void handleFS();
+    void checkMegaWin();
+    void winAnimOver(const Ref<MegaWinShow>& show);
+    void winHudShine();
+
+    void checkMiniGame();
+    void showBonusPopup();
+    void startBonusGame();
+
+    void checkFreeSpin();
+    void showFreeSpinPopupNow();
+    void startFreeSpin();
+
+    /// Plays the show for its three seconds.
+    template <class Show>
+    void showLetters(Point position, Point scale, Callback then);
+    /// Hands an amount that is still owed over to a count-up, whose sparks lie in `host` if there is one.
+    void countUp(double& owed, const Ref<TextField>& field, Node* host);
+    /// Credits what no count-up has taken over.
+    void pay(double& owed);
+    void enableControls();
+    double totalBet() const;
+
+    const RoomSkin& skin_;
+    const RoomRules& rules_;
+    const MachineParts parts_;
+
+    SpinResult result_;
+    double owedPayout_ = 0, owedJackpot_ = 0;
+    FreeSpinRun run_;
+    bool gambling_ = false;
+};
+
+} // namespace game
