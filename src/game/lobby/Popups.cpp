@@ -165,10 +165,13 @@ void Popups::closePopups() {
 
     app.clock.cancelTweens(*closing.popup);
     closing.popup->touchable = false;
-    tween(*closing.popup, zoomSeconds).from(zoomedIn).to(zoomedOut(origin, closing.kind->drift)).onEnd([closing] {
-        closing.popup->dispose();
-        closing.button->setLit(false);
-    });
+    tween(*closing.popup, zoomSeconds)
+        .from(zoomedIn)
+        .to(zoomedOut(origin, closing.kind->drift))
+        .onEnd([closing] {
+            closing.popup->dispose();
+            closing.button->setLit(false);
+        });
 }
 
 } // namespace game

@@ -61,24 +61,32 @@ void Controls::drawButtons(const std::string& ending) {
     Button& maxBet = addControl("MaxBet_BTN_", "_UI", {Vars::maxbutX, Vars::maxbutY});
     maxBet.onTap([this, &maxBet] { pressSpin(maxBet, bet_.maximum(), "MaxBetClicked", {}); });
 
-    addControl("Add_BTN_", ending, {Vars::lineaddX, Vars::lineaddY}).onTap(clicking([this] { stepLines(1); }));
-    addControl("Less_BTN_", ending, {Vars::lineminusX, Vars::lineminusY})
-        .onTap(clicking([this] { stepLines(-1); }));
+    addControl("Add_BTN_", ending, {Vars::lineaddX, Vars::lineaddY}).onTap(clicking([this] {
+        stepLines(1);
+    }));
+    addControl("Less_BTN_", ending, {Vars::lineminusX, Vars::lineminusY}).onTap(clicking([this] {
+        stepLines(-1);
+    }));
     addControl("Add_BTN_", ending, {Vars::betaddX, Vars::betaddY}).onTap(clicking([this] { stepBet(1); }));
-    addControl("Less_BTN_", ending, {Vars::betminusX, Vars::betminusY}).onTap(clicking([this] { stepBet(-1); }));
+    addControl("Less_BTN_", ending, {Vars::betminusX, Vars::betminusY}).onTap(clicking([this] {
+        stepBet(-1);
+    }));
     addControl("PayTable_BTN_", ending, {Vars::paytablebuttX, Vars::paytablebuttY})
         .onTap(clicking(handlers_.paytable));
 
     Button& spin = addControl("Spin_", "_UI", {Vars::spinbutX, Vars::spinbutY});
     spin.onTap([this, &spin] {
-        pressSpin(spin, bet_, "SpinClicked",
-                  {{"paylinesSelected", std::to_string(bet_.lines())}, {"betID", std::to_string(bet_.step())}});
+        pressSpin(
+            spin, bet_, "SpinClicked",
+            {{"paylinesSelected", std::to_string(bet_.lines())}, {"betID", std::to_string(bet_.step())}});
     });
 }
 
 void Controls::drawLineNumbers(const std::vector<Point>& places) {
     const auto addNumber = [this](int line, Point place) {
-        addControl(texture(std::to_string(line)), {}, {}, place).onTap(clicking([this, line] { setLines(line); }));
+        addControl(texture(std::to_string(line)), {}, {}, place).onTap(clicking([this, line] {
+            setLines(line);
+        }));
     };
     for (int line = 1; line <= bet_.maxPaylines(); ++line) {
         if (bet_.maxPaylines() <= Vars::linesPerSide)
@@ -101,8 +109,9 @@ void Controls::drawTexts() {
 
     nLineVal_ = add(label("", font::regular, Vars::nLineValWidth, Vars::nLineValHeight, Vars::linevalueSize))
                     .at(Vars::linevalueX, Vars::linevalueY);
-    betPlineVal_ = add(label("", font::regular, Vars::betPlineValWidth, Vars::betPlineValHeight, Vars::betamtSize))
-                       .at(Vars::betamtX, Vars::betamtY);
+    betPlineVal_ =
+        add(label("", font::regular, Vars::betPlineValWidth, Vars::betPlineValHeight, Vars::betamtSize))
+            .at(Vars::betamtX, Vars::betamtY);
     totalBetVal_ =
         add(label("", font::regular, Vars::totalBetValWidth, Vars::totalBetValHeight, Vars::totalamtSize))
             .at(Vars::totalamtX, Vars::totalamtY);
@@ -127,7 +136,8 @@ Callback Controls::clicking(Callback action) {
     };
 }
 
-void Controls::pressSpin(Button& pressed, const Bet& bet, const std::string& event, const net::Query& details) {
+void Controls::pressSpin(Button& pressed, const Bet& bet, const std::string& event,
+                         const net::Query& details) {
     handlers_.spinPressed();
     if (bet.total() <= 0)
         return;

@@ -73,7 +73,8 @@ void Machine::loadArt() {
         app.lobby.assets.removeTexture(app.globals.ROOM_ID);
         drawGame();
     };
-    loadRoomAssets(app, scope(), kind_.skin, loaded, [this](double fraction) { loading_->setProgress(fraction); });
+    loadRoomAssets(app, scope(), kind_.skin, loaded,
+                   [this](double fraction) { loading_->setProgress(fraction); });
 }
 
 void Machine::drawGame() {
@@ -105,7 +106,8 @@ void Machine::drawGame() {
 
 void Machine::drawScenery(const std::vector<Scenery>& pictures) {
     for (const Scenery& picture : pictures)
-        add(make<Image>(picture.embedded ? app.embedded.getTexture(picture.texture) : texture(picture.texture)))
+        add(make<Image>(picture.embedded ? app.embedded.getTexture(picture.texture)
+                                         : texture(picture.texture)))
             .at(picture.position)
             .scaled(1, picture.scaleY);
 }

@@ -54,7 +54,8 @@ double ReelClock::travel(int reel, double time) const {
     const double landed = landingTime(reel);
     const double rest = landingPitches(reel) * Vars::distanceBWreels;
     if (time < landed)
-        return std::lerp(freeTravel(reel, aimed), rest + Vars::bounceWheels, (time - aimed) / (landed - aimed));
+        return std::lerp(freeTravel(reel, aimed), rest + Vars::bounceWheels,
+                         (time - aimed) / (landed - aimed));
     return rest + Vars::bounceWheels * (1 - settled((time - landed) / settleSeconds));
 }
 

@@ -51,8 +51,10 @@ std::vector<Scenery> overReelsOf(const std::string& room) {
     for (const RoomBars& bars : roomBars) {
         if (bars.room != room)
             continue;
-        pictures.push_back({.texture = bars.bottom, .position = {Vars::bottombarX, Vars::bottombarY}, .embedded = true});
-        pictures.push_back({.texture = bars.top, .position = {Vars::topbarX, Vars::topbarY}, .embedded = true});
+        pictures.push_back(
+            {.texture = bars.bottom, .position = {Vars::bottombarX, Vars::bottombarY}, .embedded = true});
+        pictures.push_back(
+            {.texture = bars.top, .position = {Vars::topbarX, Vars::topbarY}, .embedded = true});
     }
     pictures.push_back({"Classic_Slots_Machine_Frame", {Vars::reelframeX(room), Vars::reelframeY(room)}});
     return pictures;

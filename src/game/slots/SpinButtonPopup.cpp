@@ -12,9 +12,11 @@ using Vars = Slots1GamescreenVars;
 
 } // namespace
 
-SpinButtonPopup::SpinButtonPopup(App& app, Art art, double scaleX, double seconds, std::function<void(SpinButtonPopup&)> onStart)
+SpinButtonPopup::SpinButtonPopup(App& app, Art art, double scaleX, double seconds,
+                                 std::function<void(SpinButtonPopup&)> onStart)
     : View(app, std::move(art)) {
-    const Rect window{FreeSpinVars::rec1X, FreeSpinVars::rec1Y, FreeSpinVars::rec1Width, FreeSpinVars::rec1Height};
+    const Rect window{FreeSpinVars::rec1X, FreeSpinVars::rec1Y, FreeSpinVars::rec1Width,
+                      FreeSpinVars::rec1Height};
     board_ = add(make<Clipped>(window))
                  .add(image("FreeSpin_PopUp_BG"))
                  .at(FreeSpinVars::freeSpinPopX, FreeSpinVars::freeSpinPopY)
@@ -32,15 +34,21 @@ SpinButtonPopup::SpinButtonPopup(App& app, Art art, double scaleX, double second
 }
 
 void SpinButtonPopup::writeBonusGame() {
-    board_->add(label("Bonus \n Game", font::bold, Vars::bonusGameWidth, Vars::bonusGameHeight, Vars::bonusGameSize))
+    board_
+        ->add(label("Bonus \n Game", font::bold, Vars::bonusGameWidth, Vars::bonusGameHeight,
+                    Vars::bonusGameSize))
         .at(Vars::bonusGameX, Vars::bonusGameY);
 }
 
 void SpinButtonPopup::writeSpins(double spins, std::string caption, Color color) {
-    board_->add(label(decimal(spins), font::bold, Vars::freeSpinNoWidth, Vars::freeSpinNoHeight, Vars::freeSpinNoSize))
+    board_
+        ->add(label(decimal(spins), font::bold, Vars::freeSpinNoWidth, Vars::freeSpinNoHeight,
+                    Vars::freeSpinNoSize))
         .at(FreeSpinVars::freeSpinNoX, FreeSpinVars::freeSpinNoY)
         .colored(color);
-    board_->add(label(std::move(caption), font::bold, Vars::freeSpinWidth, Vars::freeSpinHeight, Vars::freeSpinSize))
+    board_
+        ->add(label(std::move(caption), font::bold, Vars::freeSpinWidth, Vars::freeSpinHeight,
+                    Vars::freeSpinSize))
         .at(FreeSpinVars::freeSpinX, FreeSpinVars::freeSpinY)
         .colored(color);
 }

@@ -8,7 +8,8 @@ namespace game {
 class SpinButtonPopup : public View {
 public:
     /// The start button answers once.
-    SpinButtonPopup(App& app, Art art, double scaleX, double seconds, std::function<void(SpinButtonPopup&)> onStart);
+    SpinButtonPopup(App& app, Art art, double scaleX, double seconds,
+                    std::function<void(SpinButtonPopup&)> onStart);
 
     void writeBonusGame();
     /// Under the number stands `caption`.

@@ -148,7 +148,8 @@ void SpinChain::winAnimOver(const Ref<MegaWinShow>& show) {
         app.soundFXs.stopSound("megaWin");
     if (show)
         show->windDown(toBalance ? TopBar::balanceCentre() : WinBox::amountCorner(), toBalance ? 0 : 0.5);
-    attempt([this] { add(make<MegaWinParticle>(app)).startAnimation(showCentre(), TopBar::balanceCentre()); });
+    attempt(
+        [this] { add(make<MegaWinParticle>(app)).startAnimation(showCentre(), TopBar::balanceCentre()); });
     winHudShine();
 
     after(flightSeconds, [this] {
@@ -157,7 +158,8 @@ void SpinChain::winAnimOver(const Ref<MegaWinShow>& show) {
     });
     after(flightSeconds + blinkSeconds, [this] {
         disposeChildren();
-        poll(0.2, [this] { return !gambling_; }, [this] { checkMiniGame(); });
+        poll(
+            0.2, [this] { return !gambling_; }, [this] { checkMiniGame(); });
     });
 }
 
@@ -174,8 +176,8 @@ void SpinChain::winHudShine() {
 void SpinChain::checkMiniGame() {
     if (result_.totalMinigameCredit == 0)
         return checkFreeSpin();
-    showLetters<BonusGameAnim>({Vars::bonusAnimX, Vars::bonusAnimY}, {Vars::bonusAnimScaleX, Vars::bonusAnimScaleY},
-                               [this] { showBonusPopup(); });
+    showLetters<BonusGameAnim>({Vars::bonusAnimX, Vars::bonusAnimY},
+                               {Vars::bonusAnimScaleX, Vars::bonusAnimScaleY}, [this] { showBonusPopup(); });
 }
 
 void SpinChain::showBonusPopup() {
@@ -213,7 +215,8 @@ void SpinChain::startBonusGame() {
 void SpinChain::checkFreeSpin() {
     if (result_.totalScatterPay > 0) {
         showLetters<FreeSpinAnim>({Vars::freeSpinAnimX, Vars::freeSpinAnimY},
-                                  {Vars::freeSpinScaleX, Vars::freeSpinScaleY}, [this] { showFreeSpinPopupNow(); });
+                                  {Vars::freeSpinScaleX, Vars::freeSpinScaleY},
+                                  [this] { showFreeSpinPopupNow(); });
     } else if (run_.goesOn()) {
         parts_.winBox.hideGambleButton();
         after(freeSpinGap, [this] { reelFreeSpin(); });
@@ -228,7 +231,8 @@ void SpinChain::showFreeSpinPopupNow() {
     const double newFreeSpins = run_.award(std::exchange(result_.totalScatterPay, 0), totalBet());
     attempt([this] {
         parts_.reels.bob(rules_.scatterSymbol.value_or(app.machine.machineConfig.scatterSymbol));
-        logEvent("FreeSpin", {{"room", app.globals.ROOM_ID}, {"numberOfSpins", std::to_string(run_.freeSpinCount)}});
+        logEvent("FreeSpin",
+                 {{"room", app.globals.ROOM_ID}, {"numberOfSpins", std::to_string(run_.freeSpinCount)}});
     });
     const bool underBonusPopup = result_.totalMinigameCredit > 0;
     parts_.freeSpinBoard.showAward(

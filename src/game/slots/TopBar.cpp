@@ -59,8 +59,10 @@ void TopBar::drawProfilePicture() {
     Image& picture = add(image("Profile_Image_HUD")).at(Vars::profilepicX, Vars::profilepicY);
     add(image("Profile_Frame_HUD")).at(Vars::profileFramepicX, Vars::profileFramepicY);
     if (globals.facebookPlayer()) {
-        FacebookFriendsPic(app).loadFacebookFriendsPic(globals.FACEBOOK_USER_ID, picture.scaled(0.93), "square");
-    } else if (Texture avatar = app.lobby.leaderboardAssets.findTexture("profilePic" + globals.GUEST_IMAGE_ID)) {
+        FacebookFriendsPic(app).loadFacebookFriendsPic(globals.FACEBOOK_USER_ID, picture.scaled(0.93),
+                                                       "square");
+    } else if (Texture avatar =
+                   app.lobby.leaderboardAssets.findTexture("profilePic" + globals.GUEST_IMAGE_ID)) {
         picture.scaled(0.92).setTexture(std::move(avatar));
     }
 }
@@ -69,8 +71,8 @@ void TopBar::drawXpBar() {
     constexpr double fillInset = 6;
     const Texture fill = texture("XP_Progress_Highlight_HUD");
     add(image("XP_Progress_Frame_HUD")).at(Vars::xpbarX, Vars::xpbarY);
-    ProgressBar& bar =
-        add(make<ProgressBar>(texture("XP_Progress_Base_HUD"), fill, fillInset)).at(Vars::xpbarX, Vars::xpbarY);
+    ProgressBar& bar = add(make<ProgressBar>(texture("XP_Progress_Base_HUD"), fill, fillInset))
+                           .at(Vars::xpbarX, Vars::xpbarY);
     app.lobby.progress.watch(scope(), [&bar](const XpProgress& xp) {
         bar.setRange(xp.minimum, xp.maximum);
         bar.setValue(xp.value);

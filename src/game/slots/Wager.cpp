@@ -17,7 +17,8 @@ net::amf::Array betLines(const MachineConfig& config, int lines) {
     net::amf::Array patterns;
     for (int line = 0; line < lines; ++line) {
         const Payline& rows = config.plin[line];
-        patterns.elements.emplace_back(net::amf::Array{.elements = std::vector<net::amf::Value>(rows.begin(), rows.end())});
+        patterns.elements.emplace_back(
+            net::amf::Array{.elements = std::vector<net::amf::Value>(rows.begin(), rows.end())});
     }
     return patterns;
 }

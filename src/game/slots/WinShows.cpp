@@ -21,9 +21,10 @@ WinShow::WinShow(App& app, Art art) : View(app, std::move(art)) {
 }
 
 void WinShow::addAmount(std::string_view font, Color color, Point corner) {
-    amount_ = add(label("", font, Vars::megaWinAmountWidth, Vars::megaWinAmountHeight, Vars::megaWinAmontSize))
-                  .at(corner)
-                  .colored(color);
+    amount_ =
+        add(label("", font, Vars::megaWinAmountWidth, Vars::megaWinAmountHeight, Vars::megaWinAmontSize))
+            .at(corner)
+            .colored(color);
 }
 
 JackpotShow::JackpotShow(App& app, Art art) : WinShow(app, std::move(art)) {
@@ -51,7 +52,8 @@ void MegaWinShow::windDown(Point corner, double alpha) {
 }
 
 Point showCentre() {
-    return Rect{Vars::jackpotAmountX, Vars::jackpotAmountY, Vars::megaWinAmountWidth, Vars::megaWinAmountHeight}
+    return Rect{Vars::jackpotAmountX, Vars::jackpotAmountY, Vars::megaWinAmountWidth,
+                Vars::megaWinAmountHeight}
         .centre();
 }
 
