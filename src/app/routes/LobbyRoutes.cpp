@@ -2,6 +2,7 @@
 #include "game/account/LoginPage.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/Numbers.h"
+#include "game/lobby/GuestProfile.h"
 #include "game/lobby/Leaderboard.h"
 #include "game/lobby/Welcome.h"
 #include "game/widgets/GenericPopup.h"
@@ -46,6 +47,7 @@ void addLobbyRoutes(Router& router) {
     });
     router.route("showLeaderboard", [&router] { router.open<Leaderboard>(); });
     router.route("showFeedColl", [&router] { checkFeedReward(router); });
+    router.routePair<GuestProfile>("showEditProfile", "hideEditProfile");
 }
 
 } // namespace app

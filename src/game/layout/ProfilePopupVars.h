@@ -14,7 +14,7 @@ struct ProfilePopupVars {
     static constexpr Metric profileBaseX = across(140).noTabs(), profileBaseY = down(48).noTabs();
     static constexpr Metric moreFriendsX = across(170).noTabs(), moreFriendsY = down(430).noTabs();
 
-    static constexpr Metric profilePicScaleX = everywhere(1.4), profilePicScaleY = everywhere(1.4);
+    static constexpr Metric profilePicScaleX = everywhere(1.2), profilePicScaleY = everywhere(1.2);
     /// The picture on the lobby's player card.
     static constexpr Metric profilePicScale1X = everywhere(1), profilePicScale1Y = everywhere(1);
     static constexpr Metric profileImage1X = across(174).noTabs(), profileImage1Y = down(78).noTabs();
@@ -32,8 +32,9 @@ struct ProfilePopupVars {
     static constexpr Metric levelValueSize = down(34).noTabs();
 
     static constexpr Metric progressFrameX = across(150).noTabs(), progressFrameY = down(398).noTabs();
+    static constexpr Metric progressScale = everywhere(0.8).noTabs();
     static constexpr Metric xpValX = progressFrameX, xpValY = progressFrameY;
-    static constexpr Metric xpValWidth = across(216).noTabs(), xpValHeight = down(30).noTabs();
+    static constexpr Metric xpValWidth = across(216).noTabs(), xpValHeight = down(27).noTabs();
     static constexpr Metric xpValSize = down(20).noTabs();
 
     static constexpr Metric userSumLableX = across(384).noTabs(), userSumLableY = down(54).noTabs();

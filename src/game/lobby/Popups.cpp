@@ -10,6 +10,8 @@
 #include "game/layout/PopupsVars.h"
 #include "game/layout/ProfilePopupVars.h"
 #include "game/lobby/PopupZoom.h"
+#include "game/lobby/SettingsPopup.h"
+#include "game/social/ProfilePopup.h"
 
 namespace game {
 
@@ -34,7 +36,7 @@ Ref<View> popup(App& app) {
     return make<Popup>(app);
 }
 
-const PopupKind profile{.create = popup<View>,
+const PopupKind profile{.create = popup<ProfilePopup>,
                         .look = {"Invite_Lobby", 13, Vars::inviteButtonX, Vars::inviteTxtX},
                         .event = "ProfileClicked",
                         .eventParameters = {{"source", "ProfileButton"}},
@@ -54,7 +56,7 @@ const PopupKind invite{.create = popup<View>,
                        .event = "InviteClicked",
                        .picksFriends = true};
 
-const PopupKind settings{.create = popup<View>,
+const PopupKind settings{.create = popup<SettingsPopup>,
                          .look = {"Setting_Lobby", 18, Vars::settingsX, Vars::settingTxtX},
                          .event = "SettingsButton",
                          .eventParameters = {{"source", "Lobby"}},
