@@ -30,8 +30,8 @@ struct GiftPopupVars {
     // Searching and sending
     static constexpr Metric searchBarX = across(112), searchBarY = down(58);
     /// On the stage.
-    static constexpr Metric searchTxtX = across(240).tabs(354), searchTxtY = down(144).tabs(60);
-    static constexpr Metric searchTxtWidth = across(340).tabs(200), searchTxtHeight = down(44);
+    static constexpr Metric searchTxtX = across(240).tabs(354), searchTxtY = down(148).tabs(60);
+    static constexpr Metric searchTxtWidth = across(370).tabs(200), searchTxtHeight = down(36);
     static constexpr Metric searchTxtSize = down(30);
     static constexpr Metric sendSelectedBtnX = across(556), sendSelectedBtnY = down(56);
     static constexpr Metric sendAllBtnX = across(798), sendAllBtnY = sendSelectedBtnY;

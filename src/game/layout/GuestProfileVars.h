@@ -7,12 +7,12 @@ namespace game {
 /// The guest profile editor, in its own coordinates unless said otherwise.
 struct GuestProfileVars {
     static constexpr Metric globalPosX = across(60), globalPosY = down(40);
-    static constexpr Metric popupBaseX = across(130).noTabs(), popupBaseY = down(60).noTabs();
+    static constexpr Metric popupBaseX = across(94).noTabs(), popupBaseY = down(60).noTabs();
 
-    static constexpr Metric profileImageX = across(267.5).noTabs(), profileImageY = down(220).noTabs();
+    static constexpr Metric profileImageX = across(267.5).noTabs(), profileImageY = down(216).noTabs();
     static constexpr Metric profileImageOffsetX = across(129).noTabs();
     static constexpr Metric profileImageScale = everywhere(0.78).noTabs();
-    static constexpr Metric imageFrameX = across(261.5).noTabs(), imageFrameY = down(214).noTabs();
+    static constexpr Metric imageFrameX = across(261.5).noTabs(), imageFrameY = down(210).noTabs();
     /// The marker, from its avatar.
     static constexpr Metric tickX = across(-12.5).noTabs(), tickY = down(-12.5).noTabs();
     static constexpr Metric tickScale = everywhere(1.3).noTabs();

@@ -14,8 +14,8 @@ struct PopupsVars {
     static constexpr Metric barTxtWidth = across(230).noTabs(), barTxtHeight = down(40).noTabs();
 
     /// A popup's frame on the stage, by which it zooms: a list within it may reach much further.
-    static constexpr Metric popupCentreX = across(640), popupCentreY = down(300), popupWidth = across(900);
-    static constexpr Metric closeBtnX = across(1042), closeBtnY = down(26);
+    static constexpr Metric popupCentreX = across(640), popupCentreY = down(300), popupWidth = across(972);
+    static constexpr Metric closeBtnX = across(1078), closeBtnY = down(26);
     static constexpr Metric badgeScale{1, 1, 1, 1, 0.7, 0.7, 0.7};
 };
 

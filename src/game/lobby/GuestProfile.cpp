@@ -38,7 +38,8 @@ GuestProfile::GuestProfile(App& app) : View(app, popupArt(app)) {
 
 void GuestProfile::onAddedToStage() {
     add(shim(0.8)).at(-x, -y);
-    poll(0.1, [this] { return app.globals.LEADERBOARD_LOADED; }, [this] { drawPopup(); });
+    poll(
+        0.1, [this] { return app.globals.LEADERBOARD_LOADED; }, [this] { drawPopup(); });
 }
 
 void GuestProfile::drawPopup() {
@@ -46,7 +47,8 @@ void GuestProfile::drawPopup() {
                  .at(Vars::popupBaseX - ProfilePopupVars::popupbaseX,
                      Vars::popupBaseY - ProfilePopupVars::popupbaseY);
     drawAvatars();
-    skip_ = add(button("Skip_BTN")).at(Vars::skipX, Vars::skipY).onTap([this] { navigate("hideEditProfile"); });
+    skip_ =
+        add(button("Skip_BTN")).at(Vars::skipX, Vars::skipY).onTap([this] { navigate("hideEditProfile"); });
     save_ = add(button("Save_BTN_01", "Save_BTN_02")).at(Vars::saveX, Vars::saveY).onTap([this] {
         updateProfile();
     });
@@ -59,7 +61,9 @@ void GuestProfile::drawAvatars() {
             .at(Vars::profileImageX + avatarOffset(number), Vars::profileImageY)
             .scaled(Vars::profileImageScale)
             .onTap([this, number] { selectAvatar(number); });
-        add(image("Avtar_Frame")).at(Vars::imageFrameX + avatarOffset(number), Vars::imageFrameY).untouchable();
+        add(image("Avtar_Frame"))
+            .at(Vars::imageFrameX + avatarOffset(number), Vars::imageFrameY)
+            .untouchable();
     }
     selectedSymbol_ = add(animation("Frame_Select_", 30)).scaled(Vars::tickScale).untouchable();
     selectAvatar(1);

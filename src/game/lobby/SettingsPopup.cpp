@@ -1,6 +1,6 @@
 #include "game/lobby/SettingsPopup.h"
 
-#include "engine/Scroller.h"
+#include "engine/Shapes.h"
 #include "game/account/RateApp.h"
 #include "game/account/Virality.h"
 #include "game/core/GlobalVars.h"
@@ -11,6 +11,8 @@
 #include "game/widgets/CheckBox.h"
 #include "game/widgets/PopupFrame.h"
 #include "game/widgets/Viewport.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -46,13 +48,24 @@ void SettingsPopup::drawAbout() {
 void SettingsPopup::drawList() {
     const double left = Vars::recX - ProfilePopupVars::popupX, top = Vars::recY - ProfilePopupVars::popupY;
     const double height = std::min<double>(Vars::recHeight, Vars::listBottom - top);
-    Scroller& scroller = add(make<Viewport>(Vars::recWidth, height))
-                             .at(left, top)
-                             .add(make<Scroller>(Axis::Vertical, Vars::recWidth, height));
+    Viewport& window = add(make<Viewport>(Vars::recWidth, height)).at(left, top);
+    Scroller& scroller = window.add(make<Scroller>(Axis::Vertical, Vars::recWidth, height));
     scroller.setContentLength(height + Vars::lableHeight - Vars::scrollHeight);
     list_ = scroller.content().add(make<Group>()).at(0, Vars::listMargin - Vars::lableY);
     drawSwitches();
     drawActions();
+    drawThumb(window, scroller, height);
+}
+
+void SettingsPopup::drawThumb(Node& window, Scroller& scroller, double height) {
+    Node& thumb =
+        window.add(make<RoundedShape>(Vars::thumbWidth, Vars::thumbHeight, Vars::thumbWidth, 0x7CB4F0))
+            .at(Vars::thumbX, Vars::thumbInset)
+            .untouchable();
+    const double travel = height - 2 * Vars::thumbInset - Vars::thumbHeight;
+    scroller.onScroll([&thumb, &scroller, travel] {
+        thumb.y = Vars::thumbInset + travel * std::clamp(scroller.offset() / scroller.limit(), 0.0, 1.0);
+    });
 }
 
 void SettingsPopup::drawSwitches() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scroller.h"
 #include "game/core/View.h"
 
 namespace game {
@@ -14,6 +15,7 @@ private:
     void onAddedToStage() override;
     void drawAbout();
     void drawList();
+    void drawThumb(Node& window, Scroller& scroller, double height);
     void drawSwitches();
     void drawActions();
     void addRow(const std::string& caption, double y, const Ref<Button>& control);

@@ -31,7 +31,7 @@ void ProfilePopup::attachProfilePic(Image& picture) {
 
 void ProfilePopup::setupProgressbar() {
     const GlobalVars& globals = app.globals;
-    XpBar& bar = add(make<XpBar>(app)).at(Vars::progressFrameX, Vars::progressFrameY).scaled(Vars::progressScale);
+    XpBar& bar = add(make<XpBar>(app)).at(Vars::progressFrameX, Vars::progressFrameY);
     bar.show({globals.CURRENT_LEVEL_XPSTART, globals.CURRENT_LEVEL_XPEND, app.hud.xp});
     add(label(decimal(app.hud.xp) + " / " + decimal(globals.CURRENT_LEVEL_XPEND), font::regular,
               Vars::xpValWidth, Vars::xpValHeight, Vars::xpValSize))

@@ -18,9 +18,8 @@ void marker(Canvas& c, double t) {
 const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("Leaderboard", "Leaderboard.png");
     atlas.add("TextArea", 392, 46, [](Canvas& c) { well(c, c.box().inset(1), 12, 3, {0xE4E9F2, white}); });
-    atlas.add("Avtar_Frame", 121, 121, [](Canvas& c) {
-        c.layer({.shadow = 2}, [&] { rim(c, c.box().inset(2), 13, 7); });
-    });
+    atlas.add("Avtar_Frame", 121, 121,
+              [](Canvas& c) { c.layer({.shadow = 2}, [&] { rim(c, c.box().inset(2), 13, 7); }); });
     atlas.add("Skip_BTN", 180, 66, [](Canvas& c) { labelButton(c, "SKIP", orange); });
     atlas.button({"Save_BTN_01", "Save_BTN_02"}, 180, 66, [](Canvas& c) { labelButton(c, "SAVE"); });
     atlas.frames("Frame_Select_", {.count = 24}, 103, 103, marker);
