@@ -79,9 +79,10 @@ void GuestProfile::drawNameField() {
               Vars::selectPicTxtSize))
         .at(Vars::enterInstrTxtX, Vars::enterInstrTxtY)
         .aligned(Align::Left);
-    searchTxt_ = addInput(GiftPopupVars::searchTxtWidth, GiftPopupVars::searchTxtHeight,
-                          style(font::regular, GiftPopupVars::searchTxtSize, 0x000000))
-                     .at(Vars::searchTxtBaseX, Vars::searchTxtBaseY);
+    // On the input layer the field would take the taps meant for a message or an offer above the editor.
+    searchTxt_ = add(make<TextInput>(GiftPopupVars::searchTxtWidth, GiftPopupVars::searchTxtHeight,
+                                     style(font::regular, GiftPopupVars::searchTxtSize, 0x000000)))
+                     .at(fromStage({Vars::searchTxtBaseX, Vars::searchTxtBaseY}));
 }
 
 void GuestProfile::selectAvatar(int number) {
@@ -113,13 +114,10 @@ void GuestProfile::profileUpdated(const std::string& name) {
 }
 
 void GuestProfile::showGeneric() {
-    // The field lies above everything, and would take the taps meant for OK.
-    searchTxt_->hidden();
     GenericPopup& message = add(make<GenericPopup>(app));
     message.at(message.x - x, message.y - y);
     message.drawPopup("Enter A Valid Name",
-                      "Please enter a name which has more that 2 characters and less than 16 characters.",
-                      [this] { searchTxt_->shown(true); });
+                      "Please enter a name which has more that 2 characters and less than 16 characters.");
 }
 
 } // namespace game
