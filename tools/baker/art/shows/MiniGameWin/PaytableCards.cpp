@@ -6,7 +6,7 @@ namespace {
 
 /// Dark glass, which takes on the colour of any room behind it.
 void card(Canvas& c) {
-    plate(c, c.body(), {.fill = {black.alpha(0.3), black.alpha(0.5)}, .radius = 24, .gloss = 0});
+    plate(c, c.body(), {.fill = {black.alpha(0.35), black.alpha(0.62)}, .radius = 24, .gloss = 0});
 }
 
 void symbolCard(Canvas& c) {
