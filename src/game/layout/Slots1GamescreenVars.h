@@ -109,8 +109,8 @@ struct Slots1GamescreenVars : PaylineGeometry {
     static constexpr Metric winTxtWidth = across(186), winTxtHeight = down(52);
 
     // The message of a winning line
-    static constexpr Metric paylineBoardX = across(411), paylineBoardY = down(565);
-    static constexpr Metric payPerLineX = across(431), payPerLineY = down(567), payPerLineSize = down(24);
+    static constexpr Metric paylineBoardX = across(411), paylineBoardY = down(571);
+    static constexpr Metric payPerLineX = across(431), payPerLineY = down(571), payPerLineSize = down(24);
     static constexpr Metric payPerLineWidth = across(420), payPerLineHeight = down(30);
 
     // Letter shows, and the texts inside the popups that slide out of the spin button
@@ -122,7 +122,7 @@ struct Slots1GamescreenVars : PaylineGeometry {
     static constexpr Metric bonusGameWidth = across(122), bonusGameHeight = down(100);
     static constexpr Metric freeSpinNoWidth = across(130), freeSpinNoHeight = down(72),
                             freeSpinNoSize = down(60);
-    static constexpr Metric freeSpinWidth = across(106), freeSpinHeight = down(72), freeSpinSize = down(30);
+    static constexpr Metric freeSpinWidth = across(106), freeSpinHeight = down(64), freeSpinSize = down(30);
 };
 
 } // namespace game

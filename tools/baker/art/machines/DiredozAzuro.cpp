@@ -39,7 +39,7 @@ void tower(Canvas& c, Point top, double width, Color stone) {
 
 void castle(Canvas& c) {
     c.fill(stage, {0x0A1A34, 0x14585C, 0x2C9A78, 0x0A2A26});
-    starrySky(c, {0, 0, 1280, 380}, 150);
+    starrySky(c, {0, 94, 1280, 286}, 150);
     roomcard::moon(c, {1222, 178}, 66, 0xD6FFD8);
     roomcard::swell(c, stage, 0.62, 2.5, 0.04, {0x10464A, gloom});
     tower(c, {122, 330}, 62, 0x34465C);

@@ -24,7 +24,7 @@ void railings(Canvas& c, double top) {
 
 void graveyard(Canvas& c) {
     c.fill(stage, {0x1C0E30, 0x4A2458, 0x8CA03A, 0x1C1228});
-    starrySky(c, {0, 70, 1280, 220}, 90);
+    starrySky(c, {0, 94, 1280, 196}, 90);
     roomcard::moon(c, {52, 168}, 56, 0xE8FF9A);
     roomcard::swell(c, stage, 0.62, 3.5, 0.025, {0x3A4028, soil});
     bareTree(c, {18, 520}, 122, -84, 5, soil);

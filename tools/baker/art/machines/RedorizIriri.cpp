@@ -65,7 +65,7 @@ void bigTop(Canvas& c, Point peak) {
 void fairground(Canvas& c) {
     c.fill(stage,
            Paint(0x24084C).then(0.4, 0x7A1A92).then(0.66, 0xE8509A).then(0.78, 0xFFA46A).then(1, 0xFFA46A));
-    starrySky(c, {0, 70, 1280, 260}, 130);
+    starrySky(c, {0, 94, 1280, 236}, 130);
     firework(c, {48, 178}, 44, 0xFFD95A);
     firework(c, {1236, 166}, 38, 0x7CE0FF);
     roomcard::swell(c, stage, 0.73, 3, 0.02, {0x5A1678, 0x1A0832});

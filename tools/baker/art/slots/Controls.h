@@ -25,7 +25,7 @@ inline void spinPlate(Canvas& c, const Paint& fill, double gloss = 1) {
 }
 
 inline void spinLabel(Canvas& c, std::string_view label, const Paint& fill) {
-    text(c, label, c.body().centre(), {.size = 52, .outline = fill.last().darker(0.65), .width = 128});
+    text(c, label, c.body().centre(), {.size = 52, .outline = fill.last().darker(0.65), .width = 122});
 }
 
 } // namespace baker::controls

@@ -17,8 +17,8 @@ Point alongEdge(Rect rect, double t) {
 /// Two comets chase each other round a winning cell; the box in the line's colour shows between them.
 void winningCell(Canvas& c, double t) {
     const Rect box{12.1, 13.1, 139.3, 138.2};
-    c.layer({.alpha = 0.75 + 0.2 * std::sin(2 * pi * t), .blur = 4},
-            [&] { c.stroke(rounded(box.inset(5), 4), 0xFFC82A, 6); });
+    c.layer({.alpha = 0.85 + 0.15 * std::sin(2 * pi * t), .blur = 4},
+            [&] { c.stroke(rounded(box.inset(5), 4), 0xFFDC3C, 8); });
     for (double start : {0.0, 0.5}) {
         const double head = start + t / 2;
         for (int i = 40; i >= 0; --i)
@@ -52,7 +52,7 @@ void betPlusShine(Canvas& c, double t) {
 
 const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("SlotsRoomVfx", "SlotsRoomVfx.png");
-    atlas.frames("Reel_Animation_Type_01_", {.count = 24}, 164, 164, winningCell);
+    atlas.frames("Reel_Animation_Type_01_", {.count = 18}, 164, 164, winningCell);
     atlas.frames("Win_Animations_", {.count = 20, .loop = false}, winBox.w + 26, winBox.h + 24, winBoxShine);
     atlas.frames("Add_BTN_Animation_", {.count = 11, .loop = false}, stepper.w, stepper.h, betPlusShine);
 });
