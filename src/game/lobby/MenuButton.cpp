@@ -9,12 +9,12 @@
 
 namespace game {
 
-MenuButton::MenuButton(App& app, const Look& look)
+MenuButton::MenuButton(App& app, const Look& look, Node& captions)
     : View(app, {&app.lobby.assets}),
       up_(texture(look.picture + "_01")),
       down_(texture(look.picture + "_02")) {
     button_ = add(make<Button>(up_, down_)).at(look.x, LobbyScreenVars::barButtonY);
-    caption_ = add(label(app.texts.getTextMessage(look.caption), font::bold, PopupsVars::barTxtWidth,
+    caption_ = captions.add(label(app.texts.getTextMessage(look.caption), font::bold, PopupsVars::barTxtWidth,
                          PopupsVars::barTxtHeight, LobbyScreenVars::barTxtSize))
                    .at(look.captionX, LobbyScreenVars::barTxtY);
     setLit(false);

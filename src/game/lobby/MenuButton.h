@@ -15,7 +15,8 @@ public:
         double x = 0, captionX = 0;
     };
 
-    MenuButton(App& app, const Look& look);
+    /// The captions share a layer, so that they are drawn together.
+    MenuButton(App& app, const Look& look, Node& captions);
 
     MenuButton& onTap(Callback handler);
     /// A lit button stands for the popup on show, and takes no taps.

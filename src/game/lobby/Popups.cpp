@@ -82,6 +82,7 @@ Popups::Popups(App& app) : View(app, {&app.popups.assets, &app.lobby.assets}) {
     app.popups.giftLen.set(0);
     app.popups.popupOpen.set(false);
     shim_ = add(shim(0.8)).hidden();
+    captions_ = add(make<Group>());
     cross_ =
         add(button("Cross_BTN_01", "Cross_BTN_02")).at(PopupsVars::closeBtnX, PopupsVars::closeBtnY).hidden();
     cross_->onTap([this] {
@@ -100,7 +101,7 @@ Popups::Popups(App& app) : View(app, {&app.popups.assets, &app.lobby.assets}) {
 }
 
 MenuButton& Popups::addButton(MenuButton::Look look) {
-    return add(make<MenuButton>(app, app.globals.facebookPlayer() ? onFacebookBar(look) : look));
+    return add(make<MenuButton>(app, app.globals.facebookPlayer() ? onFacebookBar(look) : look, *captions_));
 }
 
 MenuButton& Popups::addPopupButton(const PopupKind& kind) {

@@ -35,6 +35,7 @@ private:
     void closePopups();
 
     Ref<Image> shim_;
+    Ref<Group> captions_;
     Ref<Button> cross_;
     Ref<MenuButton> sendGift_;
     std::optional<OpenPopup> newPopup_;

@@ -78,7 +78,7 @@ constexpr Particles bonusCoins{.count = 80,
                                .additive = false};
 
 /// The emitter stands at (230, -500): the spread covers the stage, and the fall reaches it in a few seconds.
-constexpr Particles lobbyFlakes{.count = 170,
+constexpr Particles lobbyFlakes{.count = 300,
                                 .life = {15, 2},
                                 .spread = {1100, 470},
                                 .angle = {88, 10},

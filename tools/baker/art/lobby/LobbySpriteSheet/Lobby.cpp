@@ -58,7 +58,7 @@ void addChipsCorner(Atlas& atlas) {
 
 /// Lies over the whole of a room's icon, and darkens what is inside its rim.
 void lock(Canvas& c) {
-    c.fill(rounded({10, 8, 390, 278}, 21), Color(0x05061C, 0.52));
+    c.fill(rounded({10, 8, 390, 278}, 21), Color(0x14063C, 0.44));
     emoji(c, "🔒", {58, 62}, 76, {.glow = sunlight.alpha(0.35)});
 }
 
