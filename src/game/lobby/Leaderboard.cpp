@@ -10,6 +10,7 @@
 #include "game/core/Paths.h"
 #include "game/layout/LeaderboardVars.h"
 #include "game/lobby/LeaderRows.h"
+#include "game/widgets/Viewport.h"
 
 namespace game {
 
@@ -64,9 +65,9 @@ void Leaderboard::drawLeaderboard() {
 }
 
 void Leaderboard::loadLeaders() {
-    window_ = panel_->add(make<Clipped>(Rect{Vars::recX, Vars::recY, Vars::recWidth, Vars::recHeight}));
-    list_ = window_->add(make<Scroller>(Axis::Vertical, Vars::recWidth, Vars::recHeight))
-                .at(Vars::recX, Vars::recY);
+    Viewport& window =
+        panel_->add(make<Viewport>(Vars::recWidth, Vars::recHeight)).at(Vars::recX, Vars::recY);
+    list_ = window.add(make<Scroller>(Axis::Vertical, Vars::recWidth, Vars::recHeight));
     list_->content().add(make<LeaderRows>(app, app.globals.LEADERBOARD_ARRAY));
 }
 
@@ -122,10 +123,7 @@ void Leaderboard::closeLeaderboard() {
 void Leaderboard::slide(double panelX, double tabX, Callback then) {
     playClick();
     tab_->enabled = list_->touchable = false;
-    // The window is a rectangle of the stage, so it is taken along by hand.
-    tween(*panel_, slideSeconds).to({.x = panelX}).onUpdate([this] {
-        window_->window.x = panel_->x + Vars::recX;
-    });
+    tween(*panel_, slideSeconds).to({.x = panelX});
     tween(*tab_, slideSeconds).to({.x = tabX}).onEnd([this, then] {
         tab_->enabled = list_->touchable = true;
         then();

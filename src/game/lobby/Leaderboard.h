@@ -26,7 +26,6 @@ private:
     Ref<Image> shim_, selfPicture_;
     Ref<Group> panel_;
     Ref<Button> tab_;
-    Ref<Clipped> window_;
     Ref<Scroller> list_;
 };
 

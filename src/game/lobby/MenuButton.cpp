@@ -14,8 +14,9 @@ MenuButton::MenuButton(App& app, const Look& look, Node& captions)
       up_(texture(look.picture + "_01")),
       down_(texture(look.picture + "_02")) {
     button_ = add(make<Button>(up_, down_)).at(look.x, LobbyScreenVars::barButtonY);
-    caption_ = captions.add(label(app.texts.getTextMessage(look.caption), font::bold, PopupsVars::barTxtWidth,
-                         PopupsVars::barTxtHeight, LobbyScreenVars::barTxtSize))
+    caption_ = captions
+                   .add(label(app.texts.getTextMessage(look.caption), font::bold, PopupsVars::barTxtWidth,
+                              PopupsVars::barTxtHeight, LobbyScreenVars::barTxtSize))
                    .at(look.captionX, LobbyScreenVars::barTxtY);
     setLit(false);
 }

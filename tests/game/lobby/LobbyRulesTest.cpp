@@ -9,9 +9,9 @@
 using namespace game;
 
 TEST(TimeTicker, WritesHoursOnlyWhenThereAreAny) {
-    const std::pair<double, const char*> cases[] = {{0, "00:00"},       {58, "00:58"},      {59.9, "00:59"},
-                                                    {3599, "59:59"},    {3600, "01:00:00"}, {3660, "01:01:00"},
-                                                    {360000, "100:00:00"}};
+    const std::pair<double, const char*> cases[] = {
+        {0, "00:00"},       {58, "00:58"},      {59.9, "00:59"},      {3599, "59:59"},
+        {3600, "01:00:00"}, {3660, "01:01:00"}, {360000, "100:00:00"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(TimeTicker::timeText(seconds), text);
 }

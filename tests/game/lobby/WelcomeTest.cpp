@@ -85,9 +85,8 @@ TEST(Welcome, SkipsARoomNamedLikeAPathAndFindsAPlaceForAnEighth) {
         rooms.push_back({{"id", 12}, {"name_en", "ZozudUdizo"}, {"req_level", "40"}, {"lobby_pos_id", 8}});
     });
     rig.run("include common/guest.inc\n absent ZozudUdizo_Icon");
-    EXPECT_TRUE(std::ranges::any_of(rig.session().errorLog, [](const std::string& line) {
-        return line.find("name_en") != line.npos;
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        rig.session().errorLog, [](const std::string& line) { return line.find("name_en") != line.npos; }));
     rig.run("drag 1200 400 100 400\n drag 1200 400 100 400\n drag 1200 400 100 400\n wait 2\n"
             "tap ZozudUdizo_Icon\n until Need level: 40\n tap ComingSoon_Icon\n until Coming Soon");
 }
@@ -114,9 +113,10 @@ TEST(LoginBonus, NotifiesOnlyAPlayerWhoAllowsIt) {
         rig.run("include common/guest.inc\n tap Bonus_BTN_Lobby_02\n balance 12500\n wait 4");
         EXPECT_TRUE(rig.desktop().notified.empty());
         rig.run("wait 2\n until Bonus_BTN_Lobby_02");
-        EXPECT_EQ(rig.desktop().notified,
-                  std::vector<std::string>(
-                      allowed, "LM Vedovo - Bonus Ready: Hey Guest! Your LM Vedovo Login Bonus Is Now Ready!"));
+        EXPECT_EQ(
+            rig.desktop().notified,
+            std::vector<std::string>(
+                allowed, "LM Vedovo - Bonus Ready: Hey Guest! Your LM Vedovo Login Bonus Is Now Ready!"));
     }
 }
 
@@ -134,7 +134,8 @@ TEST(Leaderboard, NamesTheNamelessAndShortensOnlyFacebookNames) {
             {"id": 902, "name": "A guest with a long name", "image_url": "9"},
             {"id": 903, "name": "A friend with a long name", "fb_user_id": "55"}])");
     });
-    rig.run("server pictures off\n include common/guest.inc\n tap BTN_Leaders_Open_01\n until BTN_Leaders_Close_01");
+    rig.run("server pictures off\n include common/guest.inc\n tap BTN_Leaders_Open_01\n until "
+            "BTN_Leaders_Close_01");
     for (const char* shown : {"Guest 901", "70.5", "profilePic3", "A guest with a long name",
                               "A friend with a l...", "Leader_Image#2", "NA"})
         EXPECT_TRUE(rig.sees(shown)) << shown;
