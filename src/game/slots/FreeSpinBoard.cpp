@@ -14,16 +14,16 @@ using Vars = FreeSpinVars;
 
 } // namespace
 
-void FreeSpinBoard::showAward(double spins, bool mayDim, Handlers handlers) {
+void FreeSpinBoard::showAward(double spins, bool mayDim, Callback onClosed) {
     const bool renewed = std::exchange(awarded_, true);
-    showPopup(spins, renewed, {Vars::freeSpinPopScaleX, 0.5, 0xFFFFFF}, std::move(handlers));
+    showPopup(spins, renewed, {Vars::freeSpinPopScaleX, 0.5, 0xFFFFFF}, std::move(onClosed));
     if (mayDim && !renewed)
         addAt(shim(0.3), 0);
 }
 
-void FreeSpinBoard::showPause(int spinsLeft, Handlers handlers) {
+void FreeSpinBoard::showPause(int spinsLeft, Callback onClosed) {
     const bool renewed = std::exchange(paused_, true);
-    showPopup(spinsLeft, renewed, {1, renewed ? 0.5 : 0.7, 0xFFFF99}, std::move(handlers));
+    showPopup(spinsLeft, renewed, {1, renewed ? 0.5 : 0.7, 0xFFFF99}, std::move(onClosed));
 }
 
 void FreeSpinBoard::showCounter(int spins) {
@@ -41,13 +41,13 @@ void FreeSpinBoard::hide() {
     awarded_ = paused_ = false;
 }
 
-void FreeSpinBoard::showPopup(double spins, bool renewed, const Look& look, Handlers handlers) {
+void FreeSpinBoard::showPopup(double spins, bool renewed, const Look& look, Callback onClosed) {
     disposeChildren();
-    const auto start = [this, handlers = std::move(handlers)](SpinButtonPopup& popup) {
-        handlers.tapped();
-        popup.slideOut([this, closed = handlers.closed] {
-            showEmptyCounter();
-            closed();
+    const auto start = [this, onClosed = std::move(onClosed)](SpinButtonPopup& popup) {
+        onTap_();
+        popup.slideOut([this, onClosed] {
+            attempt([this] { showEmptyCounter(); });
+            onClosed();
         });
     };
     const char* caption = renewed ? "New FREE \n Spins" : spins == 1 ? "FREE Spin" : "FREE Spins";

@@ -8,16 +8,12 @@ namespace game {
 /// It shows one of them at a time, so the button that is due is the one that takes the tap.
 class FreeSpinBoard : public View {
 public:
-    using View::View;
-
-    struct Handlers {
-        /// At the tap on the popup's button, and when the popup has slid away.
-        Callback tapped, closed;
-    };
+    /// `onTap` runs at the tap on either popup's button; the popup's own handler when it has slid away.
+    FreeSpinBoard(App& app, Art art, Callback onTap) : View(app, std::move(art)), onTap_(std::move(onTap)) {}
 
     /// The first award of a run dims the machine, unless something else does.
-    void showAward(double spins, bool mayDim, Handlers handlers);
-    void showPause(int spinsLeft, Handlers handlers);
+    void showAward(double spins, bool mayDim, Callback onClosed);
+    void showPause(int spinsLeft, Callback onClosed);
     void showCounter(int spins);
     /// Ends the run: its next popups are first ones again.
     void hide();
@@ -28,9 +24,10 @@ private:
         Color color;
     };
 
-    void showPopup(double spins, bool renewed, const Look& look, Handlers handlers);
+    void showPopup(double spins, bool renewed, const Look& look, Callback onClosed);
     void showEmptyCounter();
 
+    Callback onTap_;
     bool awarded_ = false, paused_ = false;
 };
 

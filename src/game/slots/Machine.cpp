@@ -89,7 +89,7 @@ void Machine::drawGame() {
     winBox_ = add(make<WinBox>(app, art(), [this] { chain_->gambleTriggered(); }));
     Node& furniture = add(make<Group>());
     paylines_ = add(make<Paylines>(app, art()));
-    FreeSpinBoard& freeSpinBoard = add(make<FreeSpinBoard>(app, art()));
+    FreeSpinBoard& freeSpinBoard = add(make<FreeSpinBoard>(app, art(), [this] { winBox_->clear(); }));
     levelCheck_ = add(make<LevelCheck>(app, [this](bool newBetStep) { levelRaised(newBetStep); }));
     chain_ = add(make<SpinChain>(
         app, art(), kind_,

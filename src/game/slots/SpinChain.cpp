@@ -185,15 +185,16 @@ void SpinChain::showBonusPopup() {
     if (result_.totalScatterPay > 0)
         showFreeSpinPopupNow();
     else if (run_.goesOn())
-        parts_.freeSpinBoard.showPause(run_.freeSpinCount, {.tapped = [this] { parts_.winBox.clear(); },
-                                                            .closed = [this] { checkFreeSpin(); }});
+        pauseFreeSpinPopup();
     else
         enableControls();
 
-    add(make<SpinButtonPopup>(app, art(), FreeSpinVars::freeSpinPopScaleX, 0.5, [this](SpinButtonPopup&) {
-        startBonusGame();
-    })).writeBonusGame();
-    addAt(shim(0.3), 0);
+    offer([this] { startBonusGame(); },
+          [this](const Callback& start) {
+              const auto onTap = [start](SpinButtonPopup&) { start(); };
+              add(make<SpinButtonPopup>(app, art(), FreeSpinVars::freeSpinPopScaleX, 0.5, onTap)).writeBonusGame();
+              addAt(shim(0.3), 0);
+          });
 }
 
 void SpinChain::startBonusGame() {
@@ -235,9 +236,13 @@ void SpinChain::showFreeSpinPopupNow() {
                  {{"room", app.globals.ROOM_ID}, {"numberOfSpins", std::to_string(run_.freeSpinCount)}});
     });
     const bool underBonusPopup = result_.totalMinigameCredit > 0;
-    parts_.freeSpinBoard.showAward(
-        newFreeSpins, !underBonusPopup,
-        {.tapped = [this] { parts_.winBox.clear(); }, .closed = [this] { startFreeSpin(); }});
+    offer([this] { startFreeSpin(); },
+          [&](const Callback& start) { parts_.freeSpinBoard.showAward(newFreeSpins, !underBonusPopup, start); });
+}
+
+void SpinChain::pauseFreeSpinPopup() {
+    offer([this] { checkFreeSpin(); },
+          [this](const Callback& resume) { parts_.freeSpinBoard.showPause(run_.freeSpinCount, resume); });
 }
 
 void SpinChain::startFreeSpin() {
@@ -260,6 +265,11 @@ void SpinChain::showLetters(Point position, Point scale, Callback then) {
         disposeChildren();
         then();
     });
+}
+
+void SpinChain::offer(const Callback& step, const std::function<void(const Callback&)>& showPopup) {
+    if (!app.runtime.faults.attempt([&] { showPopup(step); }))
+        step();
 }
 
 void SpinChain::countUp(double& owed, const Ref<TextField>& field, Node* host) {

@@ -44,11 +44,14 @@ private:
 
     void checkFreeSpin();
     void showFreeSpinPopupNow();
+    void pauseFreeSpinPopup();
     void startFreeSpin();
 
     /// Plays the show for its three seconds.
     template <class Show>
     void showLetters(Point position, Point scale, Callback then);
+    /// Shows a popup whose button leads to the step. Without the popup the step comes at once.
+    void offer(const Callback& step, const std::function<void(const Callback&)>& showPopup);
     /// Hands an amount that is still owed over to a count-up, whose sparks lie in `host` if there is one.
     void countUp(double& owed, const Ref<TextField>& field, Node* host);
     /// Credits what no count-up has taken over.
