@@ -192,7 +192,8 @@ void SpinChain::showBonusPopup() {
     offer([this] { startBonusGame(); },
           [this](const Callback& start) {
               const auto onTap = [start](SpinButtonPopup&) { start(); };
-              add(make<SpinButtonPopup>(app, art(), FreeSpinVars::freeSpinPopScaleX, 0.5, onTap)).writeBonusGame();
+              add(make<SpinButtonPopup>(app, art(), FreeSpinVars::freeSpinPopScaleX, 0.5, onTap))
+                  .writeBonusGame();
               addAt(shim(0.3), 0);
           });
 }
@@ -237,7 +238,9 @@ void SpinChain::showFreeSpinPopupNow() {
     });
     const bool underBonusPopup = result_.totalMinigameCredit > 0;
     offer([this] { startFreeSpin(); },
-          [&](const Callback& start) { parts_.freeSpinBoard.showAward(newFreeSpins, !underBonusPopup, start); });
+          [&](const Callback& start) {
+              parts_.freeSpinBoard.showAward(newFreeSpins, !underBonusPopup, start);
+          });
 }
 
 void SpinChain::pauseFreeSpinPopup() {

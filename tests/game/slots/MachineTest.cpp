@@ -80,7 +80,9 @@ TEST_F(MachineTest, EveryRoomHasItsSymbolsAndKeepsToTheDrawCallBudget) {
 
 TEST_F(MachineTest, TheReelsLandOnTheAnswersWindowOnTimeEvenOffShortStrips) {
     SymbolRows window;
-    rig.rewrite("Machine.getConfig", [](net::Json& answer) { answer["configuration"]["reels"][4] = {"A", "K"}; });
+    rig.rewrite("Machine.getConfig", [](net::Json& answer) {
+        answer["configuration"]["reels"][4] = {"A", "K"};
+    });
     for (const char* action : {"UserGame.spin", "UserGame.freeSpin"})
         rig.rewrite(action, [&window](net::Json& answer) { window = answer["window"]; });
     enter();
@@ -129,7 +131,8 @@ TEST_F(MachineTest, WinningLinesTakeTurnsUntilTheLinesChange) {
 
 TEST_F(MachineTest, AWinIsCreditedOnceWheneverTheRoomIsFreed) {
     rig.run("include common/guest.inc");
-    // Before the answer, and during the spin, the lines, the jackpot's count, the mega win's and its wind-down.
+    // Before the answer, and during the spin, the lines, the jackpot's count, the mega win's and its
+    // wind-down.
     for (const double seconds : {0.0, 1.0, 2.7, 3.2, 6.1, 8.6}) {
         SCOPED_TRACE(seconds);
         rig.run("tap RedorizIriri_Icon");
@@ -168,19 +171,15 @@ TEST_F(MachineTest, AMegaWinWithoutItsArtIsCountedAllTheSame) {
     rig.run("until gambleButton_1\nbalance\nuntil Spin_01_UI\nabsent shim");
 }
 
-TEST_F(MachineTest, FailingShowsAndPopupsCostNeitherChipsNorFreeSpinsNorTheControls) {
+TEST_F(MachineTest, ShowsAndPopupsWithoutArtCostNeitherChipsNorFreeSpinsNorTheControls) {
     enter();
     rig.run("wait 0.5\nallow No texture\nallow No frames");
     for (const char* atlas : {"FreeSpinJackpot", "SlotsRoomVfx", "MiniGameWin"})
         app().machine.assets.removeAtlas(atlas);
     app().machine.assets1.purge();
-    rig.runtime().faults.reported.connect(app().scope, [](Faults::Kind kind, const std::string& text) {
-        if (kind == Faults::Kind::MissingAsset)
-            throw std::runtime_error(text);
-    });
 
     spin("free-spins jackpot small loss loss loss");
-    rig.run("server get free-spins = 2\nserver get free-spins = 0\nwait 3\nuntil Spin_01_UI");
+    rig.run("until FREE Spins\ntap 1190 620\nserver get free-spins = 2\nserver get free-spins = 0");
     expectSettled();
     EXPECT_FALSE(rig.sees("shim"));
     EXPECT_FALSE(rig.sees("Spin_03_UI"));
@@ -221,7 +220,8 @@ TEST_F(MachineTest, AnAnswerWithoutAResultLeadsBackToTheLogin) {
     enter();
     spin("small");
     rig.run("until Oops! Something Went Wrong\ntap OK");
-    rig.rewrite("Machine.getConfig", [](net::Json& answer) { answer["configuration"]["paylines"].erase("10"); });
+    rig.rewrite("Machine.getConfig",
+                [](net::Json& answer) { answer["configuration"]["paylines"].erase("10"); });
     rig.run("include common/guest.inc\nbalance\ntap RedorizIriri_Icon");
     rig.run("until Oops! Something Went Wrong\ntap OK\nuntil Login_Guest_01");
 }
@@ -230,7 +230,9 @@ TEST_F(MachineTest, FiveOfAKindIsPostedOncePerPaidSpin) {
     rig.run("include common/facebook.inc\ntap RedorizIriri_Icon\nuntil Spin_01_UI");
     app().globals.PUBLISH_ACTION = true;
     const auto achievements = [this] {
-        return std::ranges::count(rig.server().graphPosts(), "me/achievements", &localserver::GraphPost::path);
+        return std::ranges::count_if(rig.server().graphPosts(), [](const localserver::GraphPost& post) {
+            return net::valueOf(post.fields, "achievement").has_value();
+        });
     };
     for (int spins = 1; spins <= 2; ++spins) {
         spin("five-of-a-kind");

@@ -63,7 +63,8 @@ TEST(ReelClock, NeverJumpsAndOvershootsBeforeItRestsOnASymbol) {
             const double landed = stopping.landingTime(reel), rest = stopping.landingPitches(reel) * pitch;
             EXPECT_EQ(stopping.travel(reel, order), running.travel(reel, order));
             for (double time = step; time < landed; time += step) {
-                const double speed = (stopping.travel(reel, time) - stopping.travel(reel, time - step)) / step;
+                const double speed =
+                    (stopping.travel(reel, time) - stopping.travel(reel, time - step)) / step;
                 ASSERT_GT(speed, time < 0.11 ? 700 : 1700) << time;
                 ASSERT_LT(speed, 3000) << time;
             }
@@ -104,9 +105,9 @@ TEST(SpinResult, TakesTheAwardsOfItsRoomAndTheLinesPlayed) {
 }
 
 TEST(SpinResult, RefusesWhatCannotBeLaidOnTheReels) {
-    const std::pair<const char*, net::Json> faults[] = {{"/window/2/4", nullptr}, {"/window", "abc"},
-                                                        {"/stops/4", nullptr},    {"/stops/0", -1},
-                                                        {"/outcomes/1", nullptr}, {"/outcomes/1/win/count", 6}};
+    const std::pair<const char*, net::Json> faults[] = {
+        {"/window/2/4", nullptr}, {"/window", "abc"},       {"/stops/4", nullptr},
+        {"/stops/0", -1},         {"/outcomes/1", nullptr}, {"/outcomes/1/win/count", 6}};
     for (const auto& [place, value] : faults) {
         net::Json answer = spinAnswer();
         answer[net::Json::json_pointer(place)] = value;
@@ -117,8 +118,9 @@ TEST(SpinResult, RefusesWhatCannotBeLaidOnTheReels) {
 TEST(DrawPaylines, BoxesTheMatchesAndRunsOnFromTheLastBox) {
     using DrawPaylines::Strokes;
     using DrawPaylines::trace;
-    EXPECT_EQ(trace({0, 1, 2, 1, 0}, 4, 0),
-              (Strokes{{{225, 114}, {309, 185}, {477, 340}, {645, 495}, {813, 340}, {981, 185}, {1058, 114}}}));
+    EXPECT_EQ(
+        trace({0, 1, 2, 1, 0}, 4, 0),
+        (Strokes{{{225, 114}, {309, 185}, {477, 340}, {645, 495}, {813, 340}, {981, 185}, {1058, 114}}}));
 
     const Strokes middle = trace({1, 1, 1, 1, 1}, 1, 1);
     ASSERT_EQ(middle.size(), 2);
