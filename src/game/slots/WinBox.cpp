@@ -23,7 +23,7 @@ WinBox::WinBox(App& app, Art art, Callback onGamble) : View(app, std::move(art))
 
 void WinBox::countUp(double amount, const Ref<Node>& cashicon) {
     TextField& winTxt = newText();
-    amount_->add(make<NumberAnimation>(app)).scoreAnimation(amount, winTxt, cashicon);
+    amount_->addAt(make<NumberAnimation>(app), 0).scoreAnimation(amount, winTxt, cashicon);
 }
 
 void WinBox::blink(double amount) {

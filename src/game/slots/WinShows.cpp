@@ -24,7 +24,8 @@ void WinShow::addAmount(std::string_view font, Color color, Point corner) {
     amount_ =
         add(label("", font, Vars::megaWinAmountWidth, Vars::megaWinAmountHeight, Vars::megaWinAmontSize))
             .at(corner)
-            .colored(color);
+            .colored(color)
+            .outlined(0x2A1238);
 }
 
 JackpotShow::JackpotShow(App& app, Art art) : WinShow(app, std::move(art)) {

@@ -7,11 +7,11 @@ namespace {
 constexpr Color paleGold{0xFFEFA8}, amber{0xFF9A1E};
 
 /// Shown at about a third of its opacity behind a count-up, and as the trail of a mega win.
-constexpr Particles winTrail{.count = 70,
+constexpr Particles winTrail{.count = 44,
                              .life = {0.55, 0.2},
-                             .spread = {34, 10},
-                             .speed = {130, 80},
-                             .startSize = {54, 18},
+                             .spread = {84, 20},
+                             .speed = {150, 80},
+                             .startSize = {46, 16},
                              .endSize = {12, 6},
                              .endTurn = {0, 120},
                              .startColor = paleGold,
