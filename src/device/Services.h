@@ -4,6 +4,8 @@ namespace device {
 
 class Alerts;
 class Analytics;
+class AppStore;
+class Billing;
 class FacebookBridge;
 class Keychain;
 class Links;
@@ -21,6 +23,8 @@ struct Services {
     Links& links;
     Mail& mail;
     FacebookBridge& facebook;
+    Billing& billing;
+    AppStore& appStore;
 };
 
 } // namespace device

@@ -14,6 +14,8 @@ DesktopServices::DesktopServices(engine::Runtime& runtime, net::HttpTransport& t
       links_(desktop),
       mail_(desktop),
       facebook_(runtime.clock, transport, dialogs_, links_, graphHost),
+      billing_(runtime.clock, dialogs_, phone.dataDir),
+      appStore_(runtime.clock, dialogs_, phone),
       services_{.system = system_,
                 .alerts = dialogs_,
                 .keychain = desktop.keychain(),
@@ -21,6 +23,8 @@ DesktopServices::DesktopServices(engine::Runtime& runtime, net::HttpTransport& t
                 .notifications = notifications_,
                 .links = links_,
                 .mail = mail_,
-                .facebook = facebook_} {}
+                .facebook = facebook_,
+                .billing = billing_,
+                .appStore = appStore_} {}
 
 } // namespace device

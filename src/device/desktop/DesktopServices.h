@@ -2,6 +2,8 @@
 
 #include "device/Services.h"
 #include "device/desktop/AnalyticsFile.h"
+#include "device/desktop/DesktopAppStore.h"
+#include "device/desktop/DesktopBilling.h"
 #include "device/desktop/DesktopLinks.h"
 #include "device/desktop/DesktopMail.h"
 #include "device/desktop/DesktopNotifications.h"
@@ -28,6 +30,8 @@ private:
     DesktopLinks links_;
     DesktopMail mail_;
     GraphBridge facebook_;
+    DesktopBilling billing_;
+    DesktopAppStore appStore_;
     Services services_;
 };
 

@@ -79,6 +79,7 @@ void App::endLogin() {
     globals.LMC_LOGGED_IN = false;
     globals.REQUESTS_LOADED = false;
     globals.REQUEST_ARRAY.clear();
+    globals.validating.clear();
     globals.ZUVIR_SLOTS_SET = false;
     globals.ZUVIR_SYMBOL.clear();
     globals.ZUVIR_SYMBOL_TEXTURE = {};

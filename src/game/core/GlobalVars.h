@@ -130,6 +130,8 @@ struct GlobalVars {
     /// The share boxes of the level-up popup, and of the room-unlocked and bonus result popups.
     bool LEVELUP_FEED_PUBLISH = true, ROOMUNLOCK_FEED_PUBLISH = true;
     bool LEADERBOARD_LOADED = false;
+    /// The transactions whose receipts are with the server just now.
+    std::vector<std::string> validating;
     bool GAMBLE_ON = false;
     bool MINIGAME_ON = false;
     /// Five of a kind has been posted for this spin.

@@ -15,6 +15,8 @@ struct MenuBarState {
     Shared<int> giftLen;
     /// The leaderboard, which lies above the lobby, keeps out of the way of the bar's popups.
     Shared<bool> popupOpen;
+    /// The coins on the gifts popup's coin bar.
+    SharedText coinBlxTxt;
 };
 
 } // namespace game
