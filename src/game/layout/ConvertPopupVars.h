@@ -6,7 +6,7 @@ namespace game {
 
 struct ConvertPopupVars {
     /// The popup within its host. The rest is in the popup's own coordinates.
-    static constexpr Metric globalX = across(-30), globalY = down(-50);
+    static constexpr Metric globalX = across(-44), globalY = down(-124);
     static constexpr Metric popupBaseX = across(302), popupBaseY = down(150);
 
     static constexpr Metric convertMessageTxtX = across(400), convertMessageTxtY = down(240);

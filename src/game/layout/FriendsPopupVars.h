@@ -8,7 +8,6 @@ namespace game {
 /// title are those of every popup of the menu bar.
 struct FriendsPopupVars {
     static constexpr Metric abovebaseX = across(102).noTabs(), abovebaseY = down(48).noTabs();
-    static constexpr Metric abovebaseWidth = across(936).noTabs(), abovebaseHeight = down(412).noTabs();
 
     /// The grid's window: its corner on the stage, and by how much it is smaller than the list base.
     static constexpr Metric recX = across(190), recY = down(134);

@@ -30,7 +30,7 @@ struct GiftPopupVars {
     // Searching and sending
     static constexpr Metric searchBarX = across(112), searchBarY = down(58);
     /// On the stage.
-    static constexpr Metric searchTxtX = across(240).tabs(354), searchTxtY = down(148).tabs(60);
+    static constexpr Metric searchTxtX = across(234).tabs(354), searchTxtY = down(147).tabs(60);
     static constexpr Metric searchTxtWidth = across(370).tabs(200), searchTxtHeight = down(36);
     static constexpr Metric searchTxtSize = down(30);
     static constexpr Metric sendSelectedBtnX = across(556), sendSelectedBtnY = down(56);
@@ -56,9 +56,9 @@ struct GiftPopupVars {
                             convertBtnTxtHeight = down(44).noTabs();
     static constexpr Metric convertBtnTxtSize = down(36).phones(167).noTabs();
     static constexpr Metric smallChipsX = across(480).noTabs(), smallChipsY = down(63).noTabs();
-    /// The cross of the conversion popup.
-    static constexpr Metric crossBtnX = across(760).on(Profile::iPhone2, 800);
-    static constexpr Metric crossBtnY = down(175).phones(115);
+    /// The cross on the corner of the conversion popup.
+    static constexpr Metric crossBtnX = across(832).on(Profile::iPhone2, 800);
+    static constexpr Metric crossBtnY = down(12).phones(115);
 
     // The lists' windows: their corners on the stage, and by how much they are smaller than the list base
     static constexpr Metric recX{144, 288, 124, 248, 2, 90, 180};
@@ -74,6 +74,8 @@ struct GiftPopupVars {
     static constexpr Metric tabOffsetCol = everywhere(465).pads(365).tabs(365);
     static constexpr Metric tabOffsetRow = everywhere(95).pads(60.5).noTabs();
     static constexpr Metric tabAcceptOffsetRow = everywhere(110).pads(76.5).noTabs();
+    /// The room below the last row.
+    static constexpr Metric listEndMargin = down(8).noTabs();
 
     // An entry of the send and invite lists
     static constexpr Metric checkboxOffsetX = across(400).noTabs(), checkboxOffsetY = down(35);

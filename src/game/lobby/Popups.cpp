@@ -1,7 +1,6 @@
 #include "game/lobby/Popups.h"
 
 #include "device/Keychain.h"
-#include "engine/Runtime.h"
 #include "game/account/Facebook.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/LobbyState.h"
@@ -9,6 +8,9 @@
 #include "game/layout/LobbyScreenVars.h"
 #include "game/layout/PopupsVars.h"
 #include "game/layout/ProfilePopupVars.h"
+#include "game/social/FriendsPopup.h"
+#include "game/social/GiftPopup.h"
+#include "game/social/InvitePopup.h"
 #include "game/lobby/PopupZoom.h"
 #include "game/lobby/SettingsPopup.h"
 #include "game/social/ProfilePopup.h"
@@ -25,7 +27,7 @@ struct PopupKind {
     net::Query eventParameters;
     /// How far it strays to the right of its centre as it zooms out, in widths.
     double drift = 0;
-    /// It has a search field and a list in which friends are ticked.
+    /// It has a list in which friends are ticked.
     bool picksFriends = false;
 };
 
@@ -42,16 +44,16 @@ const PopupKind profile{.create = popup<ProfilePopup>,
                         .eventParameters = {{"source", "ProfileButton"}},
                         .drift = 0.05};
 
-const PopupKind gifts{.create = popup<View>,
+const PopupKind gifts{.create = popup<GiftPopup>,
                       .look = {"Send_Lobby", 14, Vars::sendGiftX, Vars::sendTxtX},
                       .event = "FriendsClicked",
                       .picksFriends = true};
 
-const PopupKind friends{.create = popup<View>,
+const PopupKind friends{.create = popup<FriendsPopup>,
                         .look = {"Friends_Lobby", 15, Vars::friendsButtonX, Vars::friendsTxtX},
                         .event = "FriendsClicked"};
 
-const PopupKind invite{.create = popup<View>,
+const PopupKind invite{.create = popup<InvitePopup>,
                        .look = {"Request_Lobby", 16, Vars::requestButtonX, Vars::requestsTxtX},
                        .event = "InviteClicked",
                        .picksFriends = true};
@@ -158,11 +160,8 @@ void Popups::closePopups() {
     if (!newPopup_)
         return;
     const OpenPopup closing = *std::exchange(newPopup_, std::nullopt);
-    if (closing.kind->picksFriends) {
-        // The search field lies above the display, and would not zoom out with its popup.
-        app.runtime.stage.inputs().disposeChildren();
+    if (closing.kind->picksFriends)
         app.globals.selectedfriends.clear();
-    }
     shim_->visible = cross_->visible = false;
     app.popups.popupOpen.set(false);
 

@@ -5,24 +5,14 @@
 #include "game/core/Lmc.h"
 #include "game/core/LogError.h"
 #include "game/layout/ProfilePopupVars.h"
+#include "game/social/FriendLevels.h"
 #include "game/social/ProfileStats.h"
 #include "game/widgets/LoadingRing.h"
 #include "game/widgets/PopupFrame.h"
 
-#include <algorithm>
-
 namespace game {
 
 using Vars = ProfilePopupVars;
-
-namespace {
-
-std::string levelOf(const std::string& fbId, const std::vector<FriendLevel>& levels) {
-    const auto found = std::ranges::find(levels.rbegin(), levels.rend(), fbId, &FriendLevel::fbId);
-    return found == levels.rend() ? "" : std::to_string(found->levelNo);
-}
-
-} // namespace
 
 void FriendsProfilePopup::drawPopup(const std::string& fbId, const std::string& name) {
     add(popupBadge(texture("Invite_Lobby_01")));

@@ -17,8 +17,9 @@ const Recipe recipe([](Bakery& out) {
     });
     atlas.button({"Cross_BTN_01", "Cross_BTN_02"}, 64, 64, closeButton);
     atlas.button({"OK_01", "OK_02"}, 180, 70, [](Canvas& c) { labelButton(c, "OK"); });
-    atlas.button({.up = "Accept_BTN_02", .pressed = "Accept_BTN_01"}, 200, 56,
-                 [](Canvas& c) { plate(c, c.body(), {.fill = yellow}); });
+    // Each is the pressed look of the other: a gift's row rests on the first, the login panel on the second.
+    atlas.add("Accept_BTN_01", 300, 50, [](Canvas& c) { plate(c, c.body(), {.fill = green, .gloss = 0.7}); });
+    atlas.add("Accept_BTN_02", 300, 50, [](Canvas& c) { plate(c, c.body(), {.fill = yellow}); });
     atlas.add("CheckBox", 40, 40, checkBox);
     atlas.add("CheckBox_selected", 40, 40, [](Canvas& c) {
         checkBox(c);

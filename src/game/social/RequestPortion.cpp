@@ -1,0 +1,49 @@
+#include "game/social/RequestPortion.h"
+
+#include "engine/TextInput.h"
+#include "game/layout/GiftPopupVars.h"
+#include "game/social/FriendChoice.h"
+
+namespace game {
+
+using Vars = GiftPopupVars;
+
+RequestPortion::RequestPortion(App& app, const Purpose& purpose, const std::vector<Friend>& friends,
+                               Callback onSelection)
+    : SocialView(app), type_(purpose.type), onSelection_(std::move(onSelection)) {
+    list_ = make<TickList>(app, friends, onSelection_);
+    add(list_).searchFriends();
+    addSearchField();
+    add(wideButton(purpose.verb + " Selected"))
+        .at(Vars::sendSelectedBtnX, Vars::sendSelectedBtnY)
+        .onTap([this] { send(this->app.globals.selectedfriends); });
+    add(wideButton(purpose.verb + " All")).at(Vars::sendAllBtnX, Vars::sendAllBtnY).onTap([this] {
+        send(recipientsOfAll(this->app.globals.FRIENDS_LIST, this->app.random));
+    });
+}
+
+void RequestPortion::addSearchField() {
+    add(image("Search")).at(Vars::searchBarX, Vars::searchBarY);
+    TextStyle typed = style(font::bold, Vars::searchTxtSize, 0x000000);
+    typed.align = Align::Left;
+    // As a child it zooms with its bar, and leaves with it.
+    TextInput& searchTxt = add(make<TextInput>(Vars::searchTxtWidth, Vars::searchTxtHeight, typed))
+                               .at(inPopup(Vars::searchTxtX, Vars::searchTxtY));
+    searchTxt.id = "searchTxt";
+    searchTxt.onChange([this, &searchTxt] { list_->searchFriends(searchTxt.text()); });
+}
+
+void RequestPortion::send(const std::vector<std::string>& ids) {
+    Facebook(app).gameRequestsFacebook(ids, type_);
+    list_->unselectAllCheckBoxes();
+    onSelection_();
+}
+
+SendGiftPortion::SendGiftPortion(App& app, Callback onSelection)
+    : RequestPortion(app, {AppRequestType::Gift, "Send"}, app.globals.REQUEST_TYPE ? app.globals.INSTALLED_FRIENDS_LIST : app.globals.NOT_INSTALLED_FRIENDS_LIST,
+                     std::move(onSelection)) {}
+
+InviteGiftPortion::InviteGiftPortion(App& app)
+    : RequestPortion(app, {AppRequestType::Invitation, "Invite"}, app.globals.INV_FRIENDS_LIST, [] {}) {}
+
+} // namespace game

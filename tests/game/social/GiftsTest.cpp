@@ -1,0 +1,67 @@
+#include "game/core/GlobalVars.h"
+#include "game/core/MenuBarState.h"
+#include "localserver/Server.h"
+#include "support/Rig.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+
+TEST(Gifts, TheFirstPressDisarmsTheRowAndTheAnswerReachesALaterTab) {
+    Rig rig;
+    rig.run("include common/facebook-gifts.inc");
+    rig.hold("Request.acceptReq");
+    // Then each of the same row's three buttons.
+    rig.run("tap accept#1\ntap 875 363\ntap 875 315\ntap 1058 333");
+    EXPECT_EQ(rig.sent("Request.acceptReq").size(), 1u);
+    EXPECT_FALSE(rig.sees("Gift Received"));
+    EXPECT_TRUE(rig.sees("Amara Okafor"));
+
+    rig.run("tap Send Gifts\ntap Accept Gift\nabsent Amara Okafor\nuntil 0");
+    rig.release("Request.acceptReq");
+    rig.run("gone 0\nserver get coins = 250");
+    EXPECT_EQ(rig.app().globals.COINS_BLC, 250);
+    EXPECT_EQ(rig.app().popups.giftLen.get(), 2);
+}
+
+TEST(Gifts, AnAnswerWithoutCoinsSaysSoAndStillRebuildsRowsAndBadge) {
+    Rig rig;
+    rig.rewrite("Request.acceptReq", [](net::Json& answer) { answer.erase("coins"); });
+    rig.run("include common/facebook-gifts.inc\ntap accept#1\nuntil Opps! No Coins Received");
+    rig.run("tap OK_01\ngone Gen_Popup_BG\nabsent Amara Okafor");
+    EXPECT_EQ(rig.app().globals.COINS_BLC, 0);
+    EXPECT_EQ(rig.app().popups.giftLen.get(), 2);
+}
+
+TEST(Gifts, ALostRequestLeadsToTheLoginPage) {
+    for (const std::string choice : {"accept", "ignore"}) {
+        Rig rig;
+        rig.run("include common/facebook-gifts.inc\nnetwork drop Request.acceptReq");
+        rig.run("tap " + choice + "#1\nwait 25\nuntil Internet Connection Lost\ntap OK\nuntil Login_Guest_01");
+    }
+}
+
+TEST(Gifts, SendNowWaitsForTheFriendsAndAClosedPopupWaitsNoLonger) {
+    Rig rig;
+    rig.run("include common/facebook.inc");
+    GlobalVars& globals = rig.app().globals;
+    globals.REQUEST_ARRAY.clear();
+    const std::vector<Friend> friends = std::exchange(globals.FRIENDS_LIST, {});
+    const char* sendNow = "tap Send_Lobby_01\nuntil Cross_BTN_01\nuntil Send 100 Coins to friends\ntap Send Now\n"
+                          "until 0 friends selected\nwait 1\nabsent Send Selected";
+
+    rig.run(sendNow);
+    rig.run("tap Cross_BTN_01\ngone popup_base");
+    globals.FRIENDS_LIST = friends;
+    rig.run("wait 1\nabsent searchTxt");
+
+    globals.FRIENDS_LIST.clear();
+    rig.run(sendNow);
+    globals.FRIENDS_LIST = friends;
+    rig.run("until Amara Okafor\nuntil searchTxt");
+}
+
+} // namespace
+} // namespace game
