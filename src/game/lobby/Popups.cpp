@@ -8,11 +8,11 @@
 #include "game/layout/LobbyScreenVars.h"
 #include "game/layout/PopupsVars.h"
 #include "game/layout/ProfilePopupVars.h"
+#include "game/lobby/PopupZoom.h"
+#include "game/lobby/SettingsPopup.h"
 #include "game/social/FriendsPopup.h"
 #include "game/social/GiftPopup.h"
 #include "game/social/InvitePopup.h"
-#include "game/lobby/PopupZoom.h"
-#include "game/lobby/SettingsPopup.h"
 #include "game/social/ProfilePopup.h"
 
 namespace game {

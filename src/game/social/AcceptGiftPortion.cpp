@@ -77,8 +77,12 @@ void AcceptGiftPortion::drawChoices(const ScrollList::Cell& cell, const PendingG
     buttons.add(button("Accept_BTN_01", "Accept_BTN_02"))
         .at(Vars::checkboxAcceptOffsetX, Vars::checkboxAccepyOffsetY)
         .onTap(choose(GiftChoice::AcceptAndSend));
-    buttons.add(button("accept")).at(Vars::acceptOffsetX, Vars::acceptOffsetY).onTap(choose(GiftChoice::Accept));
-    buttons.add(button("ignore")).at(Vars::ignoreOffsetX, Vars::ignoreOffsetY).onTap(choose(GiftChoice::Ignore));
+    buttons.add(button("accept"))
+        .at(Vars::acceptOffsetX, Vars::acceptOffsetY)
+        .onTap(choose(GiftChoice::Accept));
+    buttons.add(button("ignore"))
+        .at(Vars::ignoreOffsetX, Vars::ignoreOffsetY)
+        .onTap(choose(GiftChoice::Ignore));
     cell.texts
         .add(label("Accept & Send", font::regular, Vars::checkboxLabelWidth, Vars::checkboxLabelHeight,
                    Vars::checkboxLabelSize))

@@ -14,7 +14,8 @@ constexpr double zoomSeconds = 0.5;
 
 void ConversionHost::onAddedToStage() {
     add(shim(0.5)).at(inPopup(0, 0));
-    popup_ = add(make<coinChipsConversionPopup>(app)).at(ConvertPopupVars::globalX, ConvertPopupVars::globalY);
+    popup_ =
+        add(make<coinChipsConversionPopup>(app)).at(ConvertPopupVars::globalX, ConvertPopupVars::globalY);
     tween(*popup_, zoomSeconds).from(zoomedOut()).onEnd([this] { addCross(); });
 }
 

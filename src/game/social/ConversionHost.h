@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Zooms the coin conversion in over the dimmed gifts popup, gives it a cross, and goes when it has zoomed out.
+/// Zooms the coin conversion in over the dimmed gifts popup, gives it a cross, and goes when it has zoomed
+/// out.
 class ConversionHost : public SocialView {
 public:
     using SocialView::SocialView;

@@ -26,7 +26,8 @@ void FriendsPopup::onAddedToStage() {
 void FriendsPopup::addFriendsTabs() {
     friends_ = app.globals.INSTALLED_FRIENDS_LIST;
     const Point corner = inPopup(Vars::recX, Vars::recY);
-    const Rect window{corner.x, corner.y, base_->width() - Vars::recOffsetX, base_->height() - Vars::recOffsetY};
+    const Rect window{corner.x, corner.y, base_->width() - Vars::recOffsetX,
+                      base_->height() - Vars::recOffsetY};
     const ScrollList::Layout layout{.window = window,
                                     .origin = {Vars::tabX, Vars::tabY},
                                     .pitch = {Vars::tabOffsetCol, Vars::tabOffsetRow},
@@ -50,7 +51,8 @@ void FriendsPopup::drawTile(const ScrollList::Cell& cell) {
                    Vars::FriendsNameWidth, Vars::FriendsNameHeight, Vars::FriendsNameSize))
         .at(0, Vars::FriendsNameOffsetY);
     TextField& level =
-        cell.texts.add(label("", font::bold, Vars::levelNoTxtWidth, Vars::levelNoTxtHeight, Vars::levelNoTxtSize))
+        cell.texts
+            .add(label("", font::bold, Vars::levelNoTxtWidth, Vars::levelNoTxtHeight, Vars::levelNoTxtSize))
             .at(Vars::levelNoTxtX, Vars::tabOffsetY + Vars::levelNoTxtY);
     levelsKnown_.watch(tile.scope(), [this, &shown, &tile, &level](bool known) {
         tile.enabled = known;

@@ -28,10 +28,10 @@ void GiftPopup::onAddedToStage() {
                       {Vars::sendGiftLblX, Vars::sendGiftLblY}, [this] { addFriendsTabs(); });
     acceptTab_ = addTab("Accept Gift", {Vars::navTabAcceptX, Vars::navTabAcceptY},
                         {Vars::AcceptGiftLblX, Vars::AcceptGiftLblY}, [this] { acceptGiftTab(); });
-    shareNoteMsg_ =
-        add(label("", font::regular, Vars::shareNoteMsgWidth, Vars::shareNoteMsgHeight, Vars::shareNoteMsgSize))
-            .at(Vars::shareNoteMsgX, Vars::shareNoteMsgY)
-            .colored(0xCCCCCC);
+    shareNoteMsg_ = add(label("", font::regular, Vars::shareNoteMsgWidth, Vars::shareNoteMsgHeight,
+                              Vars::shareNoteMsgSize))
+                        .at(Vars::shareNoteMsgX, Vars::shareNoteMsgY)
+                        .colored(0xCCCCCC);
     content_ = add(make<Group>());
     if (app.globals.REQUEST_ARRAY.empty())
         showIntro();
@@ -40,10 +40,11 @@ void GiftPopup::onAddedToStage() {
 }
 
 GiftPopup::Tab GiftPopup::addTab(std::string caption, Point place, Point labelPlace, Callback onTap) {
-    return {add(button("navTabWide_2")).at(place).onTap(std::move(onTap)),
-            add(label(std::move(caption), font::regular, Vars::tabLblWidth, Vars::tabLblHeight, Vars::tabLblSize))
-                .at(labelPlace)
-                .bold()};
+    return {
+        add(button("navTabWide_2")).at(place).onTap(std::move(onTap)),
+        add(label(std::move(caption), font::regular, Vars::tabLblWidth, Vars::tabLblHeight, Vars::tabLblSize))
+            .at(labelPlace)
+            .bold()};
 }
 
 void GiftPopup::dressTab(const Tab& tab, bool selected) const {
@@ -72,8 +73,8 @@ void GiftPopup::showIntro() {
         .label("Send Now", style(font::bold, Vars::sendNowMsgSize, 0x003300))
         .onTap([this] { listFriends(); });
     intro
-        .add(label("Send " + std::to_string(shareCoins) + " Coins to friends", font::bold, Vars::shareMsgWidth,
-                   Vars::shareMsgHeight, Vars::shareMsgSize))
+        .add(label("Send " + std::to_string(shareCoins) + " Coins to friends", font::bold,
+                   Vars::shareMsgWidth, Vars::shareMsgHeight, Vars::shareMsgSize))
         .at(Vars::shareMsgX, Vars::shareMsgY)
         .outlined(0x10163A);
 }

@@ -40,7 +40,9 @@ void RequestPortion::send(const std::vector<std::string>& ids) {
 }
 
 SendGiftPortion::SendGiftPortion(App& app, Callback onSelection)
-    : RequestPortion(app, {AppRequestType::Gift, "Send"}, app.globals.REQUEST_TYPE ? app.globals.INSTALLED_FRIENDS_LIST : app.globals.NOT_INSTALLED_FRIENDS_LIST,
+    : RequestPortion(app, {AppRequestType::Gift, "Send"},
+                     app.globals.REQUEST_TYPE ? app.globals.INSTALLED_FRIENDS_LIST
+                                              : app.globals.NOT_INSTALLED_FRIENDS_LIST,
                      std::move(onSelection)) {}
 
 InviteGiftPortion::InviteGiftPortion(App& app)

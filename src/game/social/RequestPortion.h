@@ -16,7 +16,8 @@ protected:
     };
 
     /// `onSelection` follows every change of `selectedfriends`.
-    RequestPortion(App& app, const Purpose& purpose, const std::vector<Friend>& friends, Callback onSelection);
+    RequestPortion(App& app, const Purpose& purpose, const std::vector<Friend>& friends,
+                   Callback onSelection);
 
 private:
     void addSearchField();

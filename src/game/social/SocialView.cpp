@@ -35,7 +35,8 @@ Ref<Button> SocialView::wideButton(std::string caption) const {
 Ref<TextField> SocialView::friendsName(const std::string& name, double room) const {
     using Vars = GiftPopupVars;
     return label(ClipString::clippString(name, ClipString::friendNameLimit), font::regular,
-                 std::min<double>(room, Vars::FriendsNameWidth), Vars::FriendsNameHeight, Vars::FriendsNameSize)
+                 std::min<double>(room, Vars::FriendsNameWidth), Vars::FriendsNameHeight,
+                 Vars::FriendsNameSize)
         ->colored(0x000000)
         .aligned(Align::Left)
         .bold();
@@ -55,7 +56,8 @@ void SocialView::addLoginPanel() {
 }
 
 Timer SocialView::awaitFriends(Callback then) {
-    return poll(0.2, [this] { return !app.globals.FRIENDS_LIST.empty(); }, std::move(then));
+    return poll(
+        0.2, [this] { return !app.globals.FRIENDS_LIST.empty(); }, std::move(then));
 }
 
 } // namespace game

@@ -31,9 +31,7 @@ TEST(FriendLists, TheSendListGrowsByPagesOfTwentyAndASearchShowsAll) {
     EXPECT_TRUE(rig.sees(friends[44].name));
     EXPECT_FALSE(rig.sees("moreFriends"));
 
-    rig.run("tap searchTxt
-type amara
-until " + friends[44].name);
+    rig.run("tap searchTxt\ntype amara\nuntil " + friends[44].name);
     EXPECT_TRUE(rig.sees(friends[0].name));
     // So few do not scroll, or they would be stretched away from their place.
     rig.run("drag 400 300 400 700");
@@ -44,8 +42,10 @@ TEST(FriendLists, AnInvitationGoesToTheTickedFriendsAndCarriesNoGift) {
     Rig rig;
     rig.run("include common/facebook.inc");
     const GlobalVars& globals = rig.app().globals;
-    rig.runtime().stage.content().add(make<InvitePopup>(rig.app())).at(ProfilePopupVars::popupX,
-                                                                       ProfilePopupVars::popupY);
+    rig.runtime()
+        .stage.content()
+        .add(make<InvitePopup>(rig.app()))
+        .at(ProfilePopupVars::popupX, ProfilePopupVars::popupY);
     rig.run("tap CheckBox#3\ntap CheckBox#1\ntap Invite Selected\ntap Send\nabsent CheckBox_selected");
     rig.until([&] { return !rig.server().graphPosts().empty(); });
     EXPECT_EQ(rig.server().graphPosts().back().fields,

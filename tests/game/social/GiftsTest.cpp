@@ -39,7 +39,8 @@ TEST(Gifts, ALostRequestLeadsToTheLoginPage) {
     for (const std::string choice : {"accept", "ignore"}) {
         Rig rig;
         rig.run("include common/facebook-gifts.inc\nnetwork drop Request.acceptReq");
-        rig.run("tap " + choice + "#1\nwait 25\nuntil Internet Connection Lost\ntap OK\nuntil Login_Guest_01");
+        rig.run("tap " + choice +
+                "#1\nwait 25\nuntil Internet Connection Lost\ntap OK\nuntil Login_Guest_01");
     }
 }
 
@@ -49,8 +50,9 @@ TEST(Gifts, SendNowWaitsForTheFriendsAndAClosedPopupWaitsNoLonger) {
     GlobalVars& globals = rig.app().globals;
     globals.REQUEST_ARRAY.clear();
     const std::vector<Friend> friends = std::exchange(globals.FRIENDS_LIST, {});
-    const char* sendNow = "tap Send_Lobby_01\nuntil Cross_BTN_01\nuntil Send 100 Coins to friends\ntap Send Now\n"
-                          "until 0 friends selected\nwait 1\nabsent Send Selected";
+    const char* sendNow =
+        "tap Send_Lobby_01\nuntil Cross_BTN_01\nuntil Send 100 Coins to friends\ntap Send Now\n"
+        "until 0 friends selected\nwait 1\nabsent Send Selected";
 
     rig.run(sendNow);
     rig.run("tap Cross_BTN_01\ngone popup_base");

@@ -36,8 +36,8 @@ void acceptBar(Canvas& c) {
 
 void friendTile(Canvas& c) {
     const Rect body{1, 18, c.width() - 2.0, c.height() - 22.0};
-    const Rect picture{Friends::friendsPicOffsetX, Friends::friendsPicOffsetY - Friends::tabOffsetY, friendSide,
-                       friendSide};
+    const Rect picture{Friends::friendsPicOffsetX, Friends::friendsPicOffsetY - Friends::tabOffsetY,
+                       friendSide, friendSide};
     plate(c, body, {.fill = blue, .radius = 18, .gloss = 0.5});
     c.clip(rounded(body.inset(3), 15), [&] {
         rays(c, picture.centre(), 130, white.alpha(0.22));
@@ -63,8 +63,9 @@ void tab(Canvas& c, const Plate& style) {
 const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("Popups", "PopupAssets.png");
     atlas.add("navTabWide_1", 210, 56, [](Canvas& c) { tab(c, {.fill = navy, .gloss = 0.35}); });
-    atlas.add("navTabWide_2", 210, 56,
-              [](Canvas& c) { tab(c, {.fill = {0xF2F9FF, 0xC2DDF4, 0x8FB4DA}, .rimFill = silver}); });
+    atlas.add("navTabWide_2", 210, 56, [](Canvas& c) {
+        tab(c, {.fill = {0xF2F9FF, 0xC2DDF4, 0x8FB4DA}, .rimFill = silver});
+    });
     atlas.add("Search", 436, 58, searchBar);
     atlas.button({"wideGreenBtn_1", "wideGreenBtn_2"}, 236, 60,
                  [](Canvas& c) { plate(c, c.body(), {.fill = green, .gloss = 0.7}); });

@@ -18,7 +18,8 @@ void giftOfCoins(Canvas& c) {
     for (double side : {-1.0, 1.0}) {
         for (int step = 0; step < 5; ++step) {
             const double along = step / 4.0;
-            const Point at = middle.moved(side * lerp(108, 300, along), -34 - 110 * along + 220 * along * along);
+            const Point at =
+                middle.moved(side * lerp(108, 300, along), -34 - 110 * along + 220 * along * along);
             c.layer({.shadow = 3}, [&] { coin(c, at, lerp(22, 38, along), side * (50 - 11 * step)); });
         }
     }
