@@ -1,7 +1,12 @@
 #include "app/routes/Routes.h"
+#include "game/bonus/candy/CandyFactory.h"
 
 namespace app {
 
-void addBonusRoutes(Router&) {}
+using namespace game;
+
+void addBonusRoutes(Router& router) {
+    router.routePair<CandyFactory>("PickGangstar", "hidePickGangstar");
+}
 
 } // namespace app

@@ -62,6 +62,10 @@ void MiniGameScreen::play(double wager, std::function<void(const PlayResult&)> a
                   {{"room_id", room}, {"game_id", room}, {"bet_credits", decimal(wager)}});
 }
 
+void MiniGameScreen::playWholeCredit(std::function<void(const PlayResult&)> actOut) {
+    play(net::parseNumber(app.globals.MINIGAME_CREDITWAGER).value_or(0), std::move(actOut));
+}
+
 void MiniGameScreen::publishAchievement() {
     Virality(app).publishAchievement(Achievement::BonusGame);
 }

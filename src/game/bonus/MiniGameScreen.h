@@ -33,6 +33,8 @@ protected:
 
     /// Sends one play, credits its payout and only then calls `actOut`. A failure leads to "logout".
     void play(double wager, std::function<void(const PlayResult&)> actOut);
+    /// The one play of a game that wagers all that the spin awarded.
+    void playWholeCredit(std::function<void(const PlayResult&)> actOut);
 
     /// Posts that a bonus game was played to its end, if the player allows posts.
     void publishAchievement();
