@@ -23,7 +23,8 @@ void InappiOS::makePurchase(const std::string& productId) const {
     store.loadProduct(app_.login, productId, [*this, &store, productId](bool loaded) {
         if (!loaded)
             return tell_({PURCHASE_OVER});
-        store.purchase(app_.login, productId, [*this](const device::PurchaseOutcome& outcome) { handleOutcome(outcome); });
+        store.purchase(app_.login, productId,
+                       [*this](const device::PurchaseOutcome& outcome) { handleOutcome(outcome); });
     });
 }
 

@@ -14,8 +14,8 @@ double whole(const Field& number, double least, double most) {
 }
 
 Rect readRegion(const Field& region) {
-    return {whole(region[0], 0, longestSide), whole(region[1], 0, longestSide), whole(region[2], 1, stageWidth),
-            whole(region[3], 1, stageHeight)};
+    return {whole(region[0], 0, longestSide), whole(region[1], 0, longestSide),
+            whole(region[2], 1, stageWidth), whole(region[3], 1, stageHeight)};
 }
 
 OfferArtwork::Control readControl(const Field& controls, const std::string& name) {
@@ -44,8 +44,12 @@ OfferArtwork OfferArtwork::read(std::string_view file, std::size_t buyControls) 
 }
 
 bool OfferArtwork::fits(double width, double height) const {
-    const auto inside = [=](const Rect& region) { return region.right() <= width && region.bottom() <= height; };
-    const auto looksInside = [=](const Control& control) { return inside(control.normal) && inside(control.pressed); };
+    const auto inside = [=](const Rect& region) {
+        return region.right() <= width && region.bottom() <= height;
+    };
+    const auto looksInside = [=](const Control& control) {
+        return inside(control.normal) && inside(control.pressed);
+    };
     return inside(poster) && looksInside(close) && std::ranges::all_of(buys, looksInside);
 }
 

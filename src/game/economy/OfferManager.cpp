@@ -68,12 +68,13 @@ void OfferManager::decode(const Showing& showing, std::string_view file) {
         return showing.next();
     }
     std::string encoded = std::exchange(artwork.picture, {});
-    app.runtime.loader.decodePicture(scope(), std::move(encoded), showing.file, [this, showing, artwork](const Texture& picture) {
-        if (artwork.fits(picture.width(), picture.height()))
-            show(showing, artwork, picture);
-        else
-            showing.next();
-    });
+    app.runtime.loader.decodePicture(scope(), std::move(encoded), showing.file,
+                                     [this, showing, artwork](const Texture& picture) {
+                                         if (artwork.fits(picture.width(), picture.height()))
+                                             show(showing, artwork, picture);
+                                         else
+                                             showing.next();
+                                     });
 }
 
 void OfferManager::show(const Showing& showing, const OfferArtwork& artwork, const Texture& picture) {
@@ -81,7 +82,8 @@ void OfferManager::show(const Showing& showing, const OfferArtwork& artwork, con
     spinner_->visible = false;
     Image& poster = add(make<Image>(picture.part(artwork.poster, showing.file)));
     const auto lay = [&](const OfferArtwork::Control& control) -> Button& {
-        const Texture pressed = control.pressed.empty() ? Texture() : picture.part(control.pressed, control.name);
+        const Texture pressed =
+            control.pressed.empty() ? Texture() : picture.part(control.pressed, control.name);
         return poster.add(make<Button>(picture.part(control.normal, control.name), pressed)).at(control.at);
     };
     for (std::size_t index = 0; index < artwork.buys.size(); ++index)

@@ -37,19 +37,28 @@ void OutOfChips::ourOfChips() {
         navigate("hideOutOfChips");
         navigate("store");
     });
-    popup.add(button("Cross_BTN")).at(Vars::closeX, Vars::closeY).onTap([this] { navigate("hideOutOfChips"); });
+    popup.add(button("Cross_BTN")).at(Vars::closeX, Vars::closeY).onTap([this] {
+        navigate("hideOutOfChips");
+    });
     popup.add(image("Free_Tag")).at(Vars::offerBaseX, Vars::offerBaseY);
     drawTexts();
 }
 
 void OutOfChips::drawTexts() {
-    popup_->add(label("Get More Chips", font::impact, Vars::popupTitleWidth, Vars::popupTitleHeight, Vars::popupTitleSize))
+    popup_
+        ->add(label("Get More Chips", font::impact, Vars::popupTitleWidth, Vars::popupTitleHeight,
+                    Vars::popupTitleSize))
         .at(Vars::popupTitleX, Vars::popupTitleY);
-    popup_->add(label(decimal(app.globals.data.STOREDISCOUNT) + "%", font::impact, Vars::offerAmtWidth, Vars::offerAmtHeight, Vars::offerAmtSize))
+    popup_
+        ->add(label(decimal(app.globals.data.STOREDISCOUNT) + "%", font::impact, Vars::offerAmtWidth,
+                    Vars::offerAmtHeight, Vars::offerAmtSize))
         .at(Vars::offerAmtX, Vars::offerAmtY);
     popup_->add(label("Off", font::impact, Vars::freeTxtWidth, Vars::freeTxtHeight, Vars::freeTxtSize))
         .at(Vars::freeTxtX, Vars::freeTxtY);
-    popup_->add(label("You are running low on chips\n Visit store now to get great \n discounts on Chips Packs!", font::bold, Vars::popupMsgWidth, Vars::popupMsgHeight, Vars::popupMsgSize))
+    popup_
+        ->add(
+            label("You are running low on chips\n Visit store now to get great \n discounts on Chips Packs!",
+                  font::bold, Vars::popupMsgWidth, Vars::popupMsgHeight, Vars::popupMsgSize))
         .at(Vars::popupMsgX, Vars::popupMsgY)
         .colored(0x693E09);
 }

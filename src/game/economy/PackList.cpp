@@ -36,7 +36,9 @@ std::optional<std::string> PackList::packsSelected() const {
 void PackList::drawPlate(std::size_t index) {
     const double drop = dropOf(index);
     rows_[index].button =
-        add(button("Lable_Part_01")).at(Vars::pack1X, Vars::pack1Y + drop).onTap([this, index] { rowTapped(index); });
+        add(button("Lable_Part_01")).at(Vars::pack1X, Vars::pack1Y + drop).onTap([this, index] {
+            rowTapped(index);
+        });
     add(image("Chips_Icon_Buy_Chips")).at(Vars::chipsImageX, Vars::chipsImageY + drop).untouchable();
     add(image("Arrow_Buy_Chips")).at(Vars::arrowImageX, Vars::arrowImageY + drop).untouchable();
     add(image("DiscountBar")).at(Vars::discountBaseImageX, Vars::discountBaseImageY + drop).untouchable();
@@ -49,16 +51,24 @@ void PackList::drawTexts(std::size_t index, const ChipPack& pack) {
         TextField& field = add(label(std::move(text), font::impact, box.width, box.height, size));
         row.cells.push_back({field.at(box.x, box.y + dropOf(index)), unselected, selected});
     };
-    write(rowNames[index], {Vars::packNameTxtX, Vars::packNameTxtY, Vars::packNameTxtWidth, Vars::packNameTxtHeight},
+    write(rowNames[index],
+          {Vars::packNameTxtX, Vars::packNameTxtY, Vars::packNameTxtWidth, Vars::packNameTxtHeight},
           Vars::packNameTxtSize, 0x98FFFF, 0xFFFFFF);
-    write(decimal(pack.chips), {Vars::packValueTxtX, Vars::packValueTxtY, Vars::packValueTxtWidth, Vars::packValueTxtHeight},
+    write(decimal(pack.chips),
+          {Vars::packValueTxtX, Vars::packValueTxtY, Vars::packValueTxtWidth, Vars::packValueTxtHeight},
           Vars::packValueTxtSize, 0x00246C, 0x004FAE);
-    write("$ " + pack.original, {Vars::packOrgCostTxtX, Vars::packOrgCostTxtY, Vars::packOrgCostTxtWidth, Vars::packOrgCostTxtHeight},
-          Vars::packOrgCostTxtSize, 0x990000, 0xFF0000);
-    write(pack.discount + " %", {Vars::packDiscountTxtX, Vars::packDiscountTxtY, Vars::packDiscountTxtWidth, Vars::packDiscountTxtHeight},
+    write(
+        "$ " + pack.original,
+        {Vars::packOrgCostTxtX, Vars::packOrgCostTxtY, Vars::packOrgCostTxtWidth, Vars::packOrgCostTxtHeight},
+        Vars::packOrgCostTxtSize, 0x990000, 0xFF0000);
+    write(pack.discount + " %",
+          {Vars::packDiscountTxtX, Vars::packDiscountTxtY, Vars::packDiscountTxtWidth,
+           Vars::packDiscountTxtHeight},
           Vars::packDiscountTxtSize, 0xFFFFFF, 0xFFFFFF);
-    write("$ " + pack.dollar, {Vars::packActCostTxtX, Vars::packActCostTxtY, Vars::packActCostTxtWidth, Vars::packActCostTxtHeight},
-          Vars::packActCostTxtSize, 0x004A00, 0x006600);
+    write(
+        "$ " + pack.dollar,
+        {Vars::packActCostTxtX, Vars::packActCostTxtY, Vars::packActCostTxtWidth, Vars::packActCostTxtHeight},
+        Vars::packActCostTxtSize, 0x004A00, 0x006600);
     write("USD", {Vars::currencyTxtX, Vars::currencyTxtY, Vars::currencyTxtWidth, Vars::currencyTxtHeight},
           Vars::currencyTxtSize, 0xCC0000, 0xFF0000);
 }

@@ -19,8 +19,8 @@ std::string storeIdOf(const Field& packId, const GameSetup& setup, std::string_v
     return storeId;
 }
 
-std::optional<PackOffer> offerOf(const Field& entry, const std::vector<Field>& packIds, const GameSetup& setup,
-                                 std::string_view group) {
+std::optional<PackOffer> offerOf(const Field& entry, const std::vector<Field>& packIds,
+                                 const GameSetup& setup, std::string_view group) {
     PackOffer offer{.artwork = net::percentEncode(entry["bg_img_url"].textOr(""))};
     for (const Field& packId : packIds)
         offer.storeIds.push_back(storeIdOf(packId, setup, group));

@@ -24,7 +24,8 @@ void PurchaseAdapter::redeem(const device::Receipt& receipt) const {
     tell_({.type = PURCHASE_COMPLETED,
            .prod_id = receipt.productId,
            .title = "Transaction Successful!",
-           .message = "Your Purchased Product ID: " + receipt.productId + " & Transaction ID: " + receipt.transactionId});
+           .message = "Your Purchased Product ID: " + receipt.productId +
+                      " & Transaction ID: " + receipt.transactionId});
 }
 
 bool PurchaseAdapter::redeemLeftOverRetry(const std::string& productId,

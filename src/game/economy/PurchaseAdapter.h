@@ -21,7 +21,8 @@ protected:
     /// Sends the receipt for validation, and tells the owner of that and of the answer.
     void redeem(const device::Receipt& receipt) const;
     /// Redeems a retry that was paid for earlier, when that is the product wanted and there is one.
-    bool redeemLeftOverRetry(const std::string& productId, const std::vector<device::Receipt>& receipts) const;
+    bool redeemLeftOverRetry(const std::string& productId,
+                             const std::vector<device::Receipt>& receipts) const;
 
     App& app_;
     Listener tell_;

@@ -31,7 +31,9 @@ void Store::onAddedToStage() {
 
 void Store::drawFrame() {
     add(image("BuyChips_BG")).at(Vars::popupBaseX, Vars::popupBaseY);
-    add(button("Cross_BTN_01", "Cross_BTN_02")).at(Vars::homeBtnX, Vars::homeBtnY).onTap([this] { navigate("hideStore"); });
+    add(button("Cross_BTN_01", "Cross_BTN_02")).at(Vars::homeBtnX, Vars::homeBtnY).onTap([this] {
+        navigate("hideStore");
+    });
     spinner_->toFront();
 }
 
@@ -40,7 +42,9 @@ void Store::startService() {
         return androidBillingManager(app).start(scope().guard([this] { awaitPacks(); }));
     const InappiOS appStore(app);
     if (!appStore.storekitIsSupported())
-        return app.device.alerts.show(scope(), {"Appstore Not Supported",
+        return app.device.alerts.show(
+            scope(),
+            {"Appstore Not Supported",
              "AppStore is not supported in this device. Please make sure you are on an iOS device only.",
              {{"OK", [this] { navigate("hideStore"); }}}});
     appStore.start();
@@ -48,13 +52,17 @@ void Store::startService() {
 }
 
 void Store::awaitPacks() {
-    poll(0.2, [this] { return app.globals.BASEJSON_LOADED; }, [this] { drawPacks(); });
+    poll(
+        0.2, [this] { return app.globals.BASEJSON_LOADED; }, [this] { drawPacks(); });
 }
 
 void Store::drawPacks() {
     spinner_->dispose();
-    add(button("Buy_Chips_BTN_01", "Buy_Chips_BTN_02")).at(Vars::buyChipsX, Vars::buyChipsY).onTap([this] { buy(); });
-    packs_ = add(make<PackList>(app, art(), app.globals.baseJsonObj.storedata[app.globals.data.displayGroup]));
+    add(button("Buy_Chips_BTN_01", "Buy_Chips_BTN_02")).at(Vars::buyChipsX, Vars::buyChipsY).onTap([this] {
+        buy();
+    });
+    packs_ =
+        add(make<PackList>(app, art(), app.globals.baseJsonObj.storedata[app.globals.data.displayGroup]));
 }
 
 void Store::buy() {
@@ -65,8 +73,9 @@ void Store::buy() {
     else if (app.globals.ANDROID)
         androidBillingManager(app).makePurchase(*pack);
     else
-        InappiOS(app, scope(), [this](const StoreEvent& event) { handleAppStore(event); })
-            .makePurchase(app.settings.productPrefix + *pack);
+        InappiOS(app, scope(), [this](const StoreEvent& event) {
+            handleAppStore(event);
+        }).makePurchase(app.settings.productPrefix + *pack);
 }
 
 void Store::handleAppStore(const StoreEvent& event) {

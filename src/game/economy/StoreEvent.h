@@ -12,7 +12,7 @@ struct StoreEvent {
         /// From the App Store only.
         PURCHASE_ERROR,
         GAMBLE_VALIDATED,
-        /// The last of an attempt that ends in neither of the two above, whatever became of it.
+        /// Ends every attempt that neither of the two above ends: cancelled, failed, or validated as a pack.
         PURCHASE_OVER,
     };
 

@@ -28,9 +28,8 @@ void deliver(App& app, const device::Receipt& receipt, const Grant& grant) {
 
 } // namespace
 
-void validate(App& app, const device::Receipt& receipt, const std::function<void(std::optional<Grant>)>& done) {
-    if (std::ranges::count(app.globals.validating, receipt.transactionId) > 0)
-        return;
+void validate(App& app, const device::Receipt& receipt,
+              const std::function<void(std::optional<Grant>)>& done) {
     app.globals.validating.push_back(receipt.transactionId);
 
     const auto end = [&app, id = receipt.transactionId, done](std::optional<Grant> grant) {
@@ -57,7 +56,8 @@ void validate(App& app, const device::Receipt& receipt, const std::function<void
 
 void validateLeftOvers(App& app, const std::vector<device::Receipt>& receipts) {
     for (const device::Receipt& receipt : receipts)
-        if (receipt.productId != gambleRetryProduct)
+        if (receipt.productId != gambleRetryProduct &&
+            std::ranges::count(app.globals.validating, receipt.transactionId) == 0)
             validate(app, receipt);
 }
 

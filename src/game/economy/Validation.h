@@ -24,11 +24,13 @@ struct Grant {
     bool gamble = false;
 };
 
-/// Sends the receipt to the server, unless it is there already. On the answer a pack's chips are credited,
+/// Sends the receipt to the server. On the answer a pack's chips are credited,
 /// and the store lets go of the receipt. `done` gets nothing where the receipt stays for another time.
-void validate(App& app, const device::Receipt& receipt, const std::function<void(std::optional<Grant>)>& done = {});
+void validate(App& app, const device::Receipt& receipt,
+              const std::function<void(std::optional<Grant>)>& done = {});
 
-/// Validates the packs among receipts that are left from before. A retry waits for the next lost round.
+/// Validates the packs among these receipts that are not with the server already. A retry waits for the
+/// next lost round.
 void validateLeftOvers(App& app, const std::vector<device::Receipt>& receipts);
 
 } // namespace game

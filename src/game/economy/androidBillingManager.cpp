@@ -17,21 +17,23 @@ void androidBillingManager::start(Callback ready) const {
 void androidBillingManager::makePurchase(const std::string& productId) const {
     if (redeemLeftOverRetry(productId, app_.device.billing.owned()))
         return;
-    app_.device.billing.purchase(app_.login, productId, [*this, productId](const device::PurchaseOutcome& outcome) {
-        handleOutcome(productId, outcome);
-    });
+    app_.device.billing.purchase(
+        app_.login, productId,
+        [*this, productId](const device::PurchaseOutcome& outcome) { handleOutcome(productId, outcome); });
 }
 
 void androidBillingManager::billingReady() const {
     start([*this] { makePurchase(std::string(gambleRetryProduct)); });
 }
 
-void androidBillingManager::handleOutcome(const std::string& productId, const device::PurchaseOutcome& outcome) const {
+void androidBillingManager::handleOutcome(const std::string& productId,
+                                          const device::PurchaseOutcome& outcome) const {
     using enum device::PurchaseOutcome::Kind;
     if (outcome.kind == Paid)
         return redeem(outcome.receipt);
     if (outcome.kind == Failed)
-        app_.device.alerts.show(app_.login, {"something Went wrong", "Message: " + outcome.errorText + " pack id: " + productId});
+        app_.device.alerts.show(
+            app_.login, {"something Went wrong", "Message: " + outcome.errorText + " pack id: " + productId});
     if (outcome.errorId == device::Billing::alreadyOwned)
         validateLeftOvers(app_, app_.device.billing.owned());
     tell_({StoreEvent::Type::PURCHASE_OVER});

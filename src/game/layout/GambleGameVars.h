@@ -8,7 +8,8 @@ struct GambleGameVars {
     static constexpr Metric bgX = across(0);
 
     /// The window through which the strip of cards shows, and the strip's place before it moves.
-    static constexpr Metric recX = across(211), recY = down(133), recWidth = across(852), recHeight = down(240);
+    static constexpr Metric recX = across(211), recY = down(133), recWidth = across(852),
+                            recHeight = down(240);
     static constexpr Metric reelRowX = across(-865), reelRowY = down(142), distanceBWreels = across(185);
     static constexpr Metric cardBtnX = across(579), cardBtnY = down(142);
 
@@ -18,10 +19,12 @@ struct GambleGameVars {
     static constexpr Metric symX = across(3.5), symY = down(4), sym1X = across(145), sym1Y = down(185);
 
     static constexpr Metric winAmtTxtX = across(520), winAmtTxtY = down(63);
-    static constexpr Metric winAmtTxtWidth = across(239), winAmtTxtHeight = down(51), winAmtTxtSize = down(40);
+    static constexpr Metric winAmtTxtWidth = across(239), winAmtTxtHeight = down(51),
+                            winAmtTxtSize = down(40);
 
     static constexpr Metric messageTxtX = across(366), messageTxtY = down(391);
-    static constexpr Metric messageTxtWidth = across(564), messageTxtHeight = down(39), messageTxtSize = down(30);
+    static constexpr Metric messageTxtWidth = across(564), messageTxtHeight = down(39),
+                            messageTxtSize = down(30);
     /// How far to the right the message starts its slide, and where it ends.
     static constexpr Metric msgOffseetX1 = across(436), msgOffseetX2 = across(356);
 
@@ -30,7 +33,8 @@ struct GambleGameVars {
 
     static constexpr Metric chipsStackX = across(500), chipsStackY = down(350);
     static constexpr Metric betAmtTxtX = across(540), betAmtTxtY = down(350);
-    static constexpr Metric betAmtTxtWidth = across(222), betAmtTxtHeight = down(40), betAmtTxtSize = down(25);
+    static constexpr Metric betAmtTxtWidth = across(222), betAmtTxtHeight = down(40),
+                            betAmtTxtSize = down(25);
 
     static constexpr Metric giveUpBtnX = across(7.5), giveUpBtnY = down(7.5);
     /// The action button, and the size of its label.

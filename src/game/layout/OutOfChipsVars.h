@@ -7,7 +7,11 @@ namespace game {
 class OutOfChipsVars {
     /// The narrower stages have the content 88 further left, at the same heights and sizes.
     static constexpr auto x = [](double value) {
-        return Metric().on(Profile::AndroidP, value).phonesAlike().pads(value - 88).on(Profile::iPhone1, value - 88);
+        return Metric()
+            .on(Profile::AndroidP, value)
+            .phonesAlike()
+            .pads(value - 88)
+            .on(Profile::iPhone1, value - 88);
     };
     static constexpr auto same = [](double value) {
         return Metric().on(Profile::AndroidP, value).phonesAlike().pads(value);
@@ -23,7 +27,8 @@ public:
     static constexpr Metric offerBaseX = x(784.5), offerBaseY = same(98.5);
 
     static constexpr Metric popupTitleX = x(474.5), popupTitleY = same(196.5);
-    static constexpr Metric popupTitleWidth = same(255), popupTitleHeight = same(81.5), popupTitleSize = same(65);
+    static constexpr Metric popupTitleWidth = same(255), popupTitleHeight = same(81.5),
+                            popupTitleSize = same(65);
 
     static constexpr Metric offerAmtX = x(808.5), offerAmtY = same(117.5);
     static constexpr Metric offerAmtWidth = same(90), offerAmtHeight = same(75.5), offerAmtSize = same(60);

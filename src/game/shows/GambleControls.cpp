@@ -25,21 +25,26 @@ void GambleControls::drawButtons(Callback onTake) {
         arrow.button = add(button(arrow.normal)).hidden().onTap([this, &arrow] { guess(arrow); });
     arrows_[0].button->at(Vars::highBtnX, Vars::highBtnY);
     arrows_[1].button->at(Vars::lowBtnX, Vars::lowBtnY);
-    giveUpBtn_ = add(button("BTN_Take")).at(Vars::giveUpBtnX, Vars::giveUpBtnY).hidden().onTap([this, onTake] {
-        untouchable();
-        bounce(app, *giveUpBtn_, 0.5, springSeconds);
-        onTake();
-    });
-    retryBtn_ = add(button("BTN_Try_01")).at(Vars::goOnBtnX, Vars::goOnBtnY).hidden().onTap([this] { act(); });
+    giveUpBtn_ =
+        add(button("BTN_Take")).at(Vars::giveUpBtnX, Vars::giveUpBtnY).hidden().onTap([this, onTake] {
+            untouchable();
+            bounce(app, *giveUpBtn_, 0.5, springSeconds);
+            onTake();
+        });
+    retryBtn_ =
+        add(button("BTN_Try_01")).at(Vars::goOnBtnX, Vars::goOnBtnY).hidden().onTap([this] { act(); });
 }
 
 void GambleControls::drawTexts(double stake) {
-    winAmtTxt_ = add(label("", font::impact, Vars::winAmtTxtWidth, Vars::winAmtTxtHeight, Vars::winAmtTxtSize))
-                     .at(Vars::winAmtTxtX, Vars::winAmtTxtY);
-    messageTxt_ = add(label("Press High Or Low To Double-Up", font::impact, Vars::messageTxtWidth, Vars::messageTxtHeight, Vars::messageTxtSize))
+    winAmtTxt_ =
+        add(label("", font::impact, Vars::winAmtTxtWidth, Vars::winAmtTxtHeight, Vars::winAmtTxtSize))
+            .at(Vars::winAmtTxtX, Vars::winAmtTxtY);
+    messageTxt_ = add(label("Press High Or Low To Double-Up", font::impact, Vars::messageTxtWidth,
+                            Vars::messageTxtHeight, Vars::messageTxtSize))
                       .at(Vars::messageTxtX, Vars::messageTxtY)
                       .colored(0x0099FF);
-    betAmtTxt_ = add(label("Bet: " + decimal(stake), font::impact, Vars::betAmtTxtWidth, Vars::betAmtTxtHeight, Vars::betAmtTxtSize))
+    betAmtTxt_ = add(label("Bet: " + decimal(stake), font::impact, Vars::betAmtTxtWidth,
+                           Vars::betAmtTxtHeight, Vars::betAmtTxtSize))
                      .at(Vars::betAmtTxtX, Vars::betAmtTxtY)
                      .colored(0xFFFF99);
 }
@@ -81,7 +86,9 @@ void GambleControls::showWin(const std::string& message, double total) {
 void GambleControls::showLoss(const std::string& message) {
     betAmtTxt_->colored(0xF56552);
     messageTxt_->setText(message);
-    tween(*messageTxt_, 0.5).from({.y = messageTxt_->y + messageTxt_->height(), .alpha = 0}).ease(Ease::BackInOut);
+    tween(*messageTxt_, 0.5)
+        .from({.y = messageTxt_->y + messageTxt_->height(), .alpha = 0})
+        .ease(Ease::BackInOut);
 }
 
 void GambleControls::offerAction(const std::string& label, Callback action) {

@@ -31,11 +31,14 @@ void GambleDeck::deal(Callback then) {
         Image& back = strip.add(image("cardBack"));
         back.x = back.width() + index * Vars::distanceBWreels;
     }
-    tween(strip, 1).by({.x = cardsPassing * Vars::distanceBWreels}).ease(Ease::BackOut).onEnd([this, &strip, then] {
-        strip.children()[dealtCard]->visible = false;
-        lay(image("cardBack"));
-        then();
-    });
+    tween(strip, 1)
+        .by({.x = cardsPassing * Vars::distanceBWreels})
+        .ease(Ease::BackOut)
+        .onEnd([this, &strip, then] {
+            strip.children()[dealtCard]->visible = false;
+            lay(image("cardBack"));
+            then();
+        });
 }
 
 void GambleDeck::flipCard(const GambleCard& card, Callback then) {
@@ -54,7 +57,9 @@ Ref<Image> GambleDeck::face(const GambleCard& card) const {
     const Ref<Image> front = image("cardFront");
     front->add(image(card.suit)).at(Vars::symX, Vars::symY);
     front->add(image(card.suit)).at(Vars::sym1X, Vars::sym1Y).rotated(std::numbers::pi);
-    front->add(label(std::string(card.rank), font::impact, Vars::numTxtWidth, Vars::numTxtHeight, Vars::numTxtSize))
+    front
+        ->add(label(std::string(card.rank), font::impact, Vars::numTxtWidth, Vars::numTxtHeight,
+                    Vars::numTxtSize))
         .at(Vars::numTxtX, Vars::numTxtY)
         .colored(card.red ? 0xED1414 : 0x000000);
     return front;

@@ -47,12 +47,14 @@ void GambleGame::open() {
     });
 }
 
-void GambleGame::ask(const std::string& action, LmcUserEvent event, std::function<void(const Field&)> handler) {
+void GambleGame::ask(const std::string& action, LmcUserEvent event,
+                     std::function<void(const Field&)> handler) {
     Lmc(app, scope()).on(event, std::move(handler)).orLogout().makeCall(action);
 }
 
 void GambleGame::play() {
-    ask("UserGamble.play", LmcUserEvent::LMC_GAMBLE_PLAY, [this](const Field& answer) { playRound(answer["chips"].numberOr(0)); });
+    ask("UserGamble.play", LmcUserEvent::LMC_GAMBLE_PLAY,
+        [this](const Field& answer) { playRound(answer["chips"].numberOr(0)); });
 }
 
 void GambleGame::playRound(double chips) {
@@ -70,7 +72,8 @@ void GambleGame::showResult() {
     if (won)
         controls_->showWin(paidRound ? "You Won!" : "Well Done! You Win!", totalWin_);
     else
-        controls_->showLoss(paidRound ? "Oops! Better Luck Next Time." : "Oops! Hard Luck! Need Another Chance?");
+        controls_->showLoss(paidRound ? "Oops! Better Luck Next Time."
+                                      : "Oops! Hard Luck! Need Another Chance?");
     lost_ = lost_ || !won;
 
     if (paidRound)

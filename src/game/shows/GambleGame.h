@@ -9,7 +9,8 @@
 namespace game {
 
 /// Double or nothing on the last spin's payout, for as long as the player wins; the first lost round can be
-/// bought back. The stake leaves the balance when the server has taken it, and the total comes in at the close.
+/// bought back. The stake leaves the balance when the server has taken it, and the total comes in at the
+/// close.
 class GambleGame : public Screen {
 public:
     using Screen::Screen;

@@ -23,7 +23,8 @@ Poster::Poster(const Drawing& drawing) : sheet_(stage.w, stage.h + stripHeight) 
 void Poster::control(const std::string& name, Rect place, const Drawing& drawing) {
     Atlas looks;
     looks.button({"normal", "pressed"}, place.w, place.h, drawing);
-    controls_ += fmt::format(R"({}"{}": {{"at": [{}, {}])", controls_.empty() ? "" : ", ", name, place.x, place.y);
+    controls_ +=
+        fmt::format(R"({}"{}": {{"at": [{}, {}])", controls_.empty() ? "" : ", ", name, place.x, place.y);
     for (const auto& [look, picture] : looks.pieces())
         controls_ += fmt::format(R"(, "{}": {})", look, addLook(picture));
     controls_ += "}";
@@ -43,7 +44,8 @@ void Poster::save(const std::string& file) const {
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     Image(sheet_).save(picture);
     std::ofstream out(file, std::ios::binary);
-    out << fmt::format(R"({{"poster": [0, 0, {}, {}], "controls": {{{}}}}})", stage.w, stage.h, controls_) << '\n'
+    out << fmt::format(R"({{"poster": [0, 0, {}, {}], "controls": {{{}}}}})", stage.w, stage.h, controls_)
+        << '\n'
         << std::ifstream(picture, std::ios::binary).rdbuf() << std::flush;
     std::filesystem::remove(picture);
     if (!out)

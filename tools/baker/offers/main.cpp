@@ -28,7 +28,7 @@ const json& packOf(const json& group, const json& id) {
 Poster framed(const Palette& palette, std::string_view heading, const Drawing& content) {
     Poster poster([&](Canvas& c) {
         popupFrame(c, frame, 0, palette);
-        c.clip(rounded(frame.inset(16, 20), 20), [&] { confetti(c, {frame.x, frame.y, frame.w, 130}, 36); });
+        c.clip(rounded(frame.inset(16, 20), 20), [&] { confetti(c, {frame.x, frame.y, frame.w, 100}, 36); });
         ribbon(c, around({middle.x, frame.y + 14}, 600, 104), red, heading);
         content(c);
     });
@@ -98,7 +98,8 @@ Poster specialPack(const json& discount) {
         discountTag(c, {middle.x, 300}, 124, discount);
         title(c, "on every pack in the store!", {middle.x, 474}, 52);
     });
-    poster.control("buy_btn_1", around({middle.x, 568}, 400, 90), [](Canvas& c) { labelButton(c, "TO THE STORE", orange, "🛒"); });
+    poster.control("buy_btn_1", around({middle.x, 568}, 400, 90),
+                   [](Canvas& c) { labelButton(c, "TO THE STORE", orange); });
     return poster;
 }
 
@@ -106,7 +107,9 @@ void bake(const std::string& data, const std::string& out) {
     const auto read = [&](const char* name) { return json::parse(std::ifstream(data + "/" + name)); };
     const json offers = read("offers.json"), groups = read("game_setup.json").at("storedata");
     const json &starter = offers.at("starter_pack"), &combo = offers.at("combo_pack");
-    const auto fileOf = [&](const json& offer) { return out + "/" + offer.at("bg_img_url").get<std::string>(); };
+    const auto fileOf = [&](const json& offer) {
+        return out + "/" + offer.at("bg_img_url").get<std::string>();
+    };
 
     starterPack(packOf(groups.at(starterGroup), starter.at("pack_id"))).save(fileOf(starter));
     comboPack(groups.at(comboGroup), combo.at("pack_id")).save(fileOf(combo));

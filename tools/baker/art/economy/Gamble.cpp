@@ -13,15 +13,30 @@ constexpr Color suitRed{0xED1414}, suitBlack{0x14141C};
 
 /// The suits are drawn in a box from -1 to 1.
 Path heart() {
-    return Path().move({0, 1}).curve({-1.5, -0.1}, {-0.75, -1.45}, {0, -0.5}).curve({0.75, -1.45}, {1.5, -0.1}, {0, 1}).close();
+    return Path()
+        .move({0, 1})
+        .curve({-1.5, -0.1}, {-0.75, -1.45}, {0, -0.5})
+        .curve({0.75, -1.45}, {1.5, -0.1}, {0, 1})
+        .close();
 }
 
 Path diamond() {
-    return Path().move({0, -1}).curve({0.3, -0.4}, {0.78, 0}).curve({0.3, 0.4}, {0, 1}).curve({-0.3, 0.4}, {-0.78, 0}).curve({-0.3, -0.4}, {0, -1}).close();
+    return Path()
+        .move({0, -1})
+        .curve({0.3, -0.4}, {0.78, 0})
+        .curve({0.3, 0.4}, {0, 1})
+        .curve({-0.3, 0.4}, {-0.78, 0})
+        .curve({-0.3, -0.4}, {0, -1})
+        .close();
 }
 
 Path stem() {
-    return Path().move({0, 0}).curve({0.05, 0.8}, {0.4, 1}).line({-0.4, 1}).curve({-0.05, 0.8}, {0, 0}).close();
+    return Path()
+        .move({0, 0})
+        .curve({0.05, 0.8}, {0.4, 1})
+        .line({-0.4, 1})
+        .curve({-0.05, 0.8}, {0, 0})
+        .close();
 }
 
 struct Suit {
@@ -34,7 +49,10 @@ std::vector<Suit> suits() {
     return {{"hearts", suitRed, {heart()}},
             {"diamonds", suitRed, {diamond()}},
             {"speads", suitBlack, {heart().scaled(1, -0.88).moved(0, -0.14), stem()}},
-            {"clubb", suitBlack, {circle({0, -0.52}, 0.44), circle({-0.48, 0.2}, 0.44), circle({0.48, 0.2}, 0.44), circle({0, 0}, 0.25), stem()}}};
+            {"clubb",
+             suitBlack,
+             {circle({0, -0.52}, 0.44), circle({-0.48, 0.2}, 0.44), circle({0.48, 0.2}, 0.44),
+              circle({0, 0}, 0.25), stem()}}};
 }
 
 void pip(Canvas& c, const Suit& suit, Point centre, double radius, Color color) {
@@ -43,7 +61,8 @@ void pip(Canvas& c, const Suit& suit, Point centre, double radius, Color color) 
 }
 
 void cardFront(Canvas& c) {
-    plate(c, c.box().inset(1), {.fill = {white, 0xF2ECDC}, .radius = 13, .rim = 2, .rimFill = silver, .gloss = 0, .shadow = 0});
+    plate(c, c.box().inset(1),
+          {.fill = {white, 0xF2ECDC}, .radius = 13, .rim = 2, .rimFill = silver, .gloss = 0, .shadow = 0});
 }
 
 void cardBack(Canvas& c) {
@@ -85,7 +104,9 @@ void table(Canvas& c) {
     plate(c, slot.inset(-16, -2), {.fill = wood, .radius = 24, .gloss = 0.3, .shadow = 8});
     well(c, slot, 12, 5, {felt.dark, 0x0A4226});
     const Point card{Vars::cardBtnX + cardWidth / 2, Vars::cardBtnY + cardHeight / 2};
-    c.clip(slot.inset(5), [&] { c.soft(rounded(around(card, cardWidth + 16, cardHeight + 16), 16), sunlight.alpha(0.85), 8); });
+    c.clip(slot.inset(5), [&] {
+        c.layer({.glow = 8}, [&] { rim(c, around(card, cardWidth + 12, cardHeight + 12), 18, 4); });
+    });
 
     const Rect win{Vars::winAmtTxtX, Vars::winAmtTxtY, Vars::winAmtTxtWidth, Vars::winAmtTxtHeight};
     well(c, win.inset(-18, -1), 26, 3);
@@ -95,8 +116,8 @@ void table(Canvas& c) {
 
     fan(c, {236, 640}, {"2", "4", "7"});
     fan(c, {1044, 640}, {"8", "Q", "K"});
-    text(c, "LOW: 2 TO 7", {236, 590}, {.size = 24, .outline = felt.dark});
-    text(c, "HIGH: 8 TO K", {1044, 590}, {.size = 24, .outline = felt.dark});
+    text(c, "LOW: 2 TO 7", {236, 598}, {.size = 24, .outline = felt.dark});
+    text(c, "HIGH: 8 TO K", {1044, 598}, {.size = 24, .outline = felt.dark});
     text(c, "AN ACE ALWAYS WINS", {c.centre().x, 656}, {.size = 24, .fill = gold, .outline = felt.dark});
     riches::chipHeap(c, {96, 318}, 24);
     riches::chipHeap(c, {1180, 318}, 24);
@@ -109,13 +130,13 @@ void arrow(Canvas& c, double way, const char* word, const Paint& fill) {
     text(c, word, {92, 88 + way * 16}, {.size = 36, .outline = fill.last().darker(0.62), .width = 98});
 }
 
-constexpr Particles smoke{.count = 70,
-                          .life = {0.7, 0.2},
-                          .spread = {60, 24},
-                          .angle = {270, 70},
-                          .speed = {190, 90},
-                          .startSize = {44, 16},
-                          .endSize = {80, 24},
+constexpr Particles smoke{.count = 44,
+                          .life = {0.55, 0.15},
+                          .spread = {70, 30},
+                          .angle = {270, 130},
+                          .speed = {300, 90},
+                          .startSize = {26, 10},
+                          .endSize = {64, 20},
                           .endTurn = {0, 120},
                           .startColor = Color(0xFFF2C0, 0.7),
                           .endColor = sunlight.alpha(0)};
@@ -129,8 +150,10 @@ const Recipe recipe([](Bakery& out) {
     atlas.add("cardBack", cardWidth, cardHeight, cardBack);
     for (const Suit& suit : suits())
         atlas.add(suit.name, 46, 48, [&](Canvas& c) { pip(c, suit, {24, 26}, 18, suit.color); });
-    atlas.button({"arrowHigh", "greyArrowFlip_1", "greyArrowFlip"}, 184, 182, [](Canvas& c) { arrow(c, 1, "HIGH", orange); });
-    atlas.button({"arrowLow", "greyArrow_1", "greyArrow"}, 184, 182, [](Canvas& c) { arrow(c, -1, "LOW", blue); });
+    atlas.button({"arrowHigh", "greyArrowFlip_1", "greyArrowFlip"}, 184, 182,
+                 [](Canvas& c) { arrow(c, 1, "HIGH", orange); });
+    atlas.button({"arrowLow", "greyArrow_1", "greyArrow"}, 184, 182,
+                 [](Canvas& c) { arrow(c, -1, "LOW", blue); });
     atlas.add("chipsStack", 60, 42, [](Canvas& c) {
         chipStack(c, {19, 30}, 14, 5, 0x2F7CE8);
         chipStack(c, {41, 32}, 14, 4);

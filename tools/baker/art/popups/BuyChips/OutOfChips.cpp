@@ -8,7 +8,7 @@ void body(Canvas& c) {
     const double middle = 348;
     rays(c, {middle, 130}, 130, sunlight.alpha(0.7));
     popupFrame(c, {10, 150, 676, 356}, 0);
-    riches::chipHeap(c, {middle, 112}, 36);
+    riches::chipHeap(c, {middle, 116}, 30);
     sparkles(c, {middle - 130, 20, 260, 80}, 5);
     ribbon(c, around({middle, 166}, 430, 112), purple);
 
@@ -24,7 +24,7 @@ void body(Canvas& c) {
 const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("Popups", "BuyChips.png");
     atlas.add("GetChips_PopUp_BG", 696, 510, body);
-    atlas.button({"BuyNow_BTN_01", "BuyNow_BTN_02"}, 320, 84, [](Canvas& c) { labelButton(c, "BUY NOW", green, "🛒"); });
+    atlas.button({"BuyNow_BTN_01", "BuyNow_BTN_02"}, 320, 84, [](Canvas& c) { labelButton(c, "BUY NOW"); });
     atlas.add("Free_Tag", 144, 152, [](Canvas& c) { riches::burst(c, {70, 76}, 68); });
 });
 
