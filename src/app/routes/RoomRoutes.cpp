@@ -1,5 +1,8 @@
 #include "app/routes/Routes.h"
 #include "game/account/Virality.h"
+#include "game/buddies/FriendsToReelPicker.h"
+#include "game/buddies/VaDizUvoze.h"
+#include "game/core/GlobalVars.h"
 #include "game/slots/SlotsRedazud.h"
 
 namespace app {
@@ -10,7 +13,12 @@ namespace {
 
 void play(Router& router) {
     hideLobby(router);
-    router.open<SlotsRedazud>();
+    // The picker is still open after its save, and when a spin beneath it has unlocked this room.
+    router.close<FriendsToReelPicker>();
+    if (router.app.globals.ROOM_ID == buddiesRoom)
+        router.open<VaDizUvoze>();
+    else
+        router.open<SlotsRedazud>();
 }
 
 void backToLobby(Router& router) {

@@ -13,7 +13,7 @@ Page::Page(int width, int height)
     : width_(width),
       height_(height),
       pixels_(required(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), "no room for a page")),
-      stampable_(true) {}
+      keepsPixels_(true) {}
 
 Page::~Page() {
     if (texture_ && !owner_.expired())
@@ -28,6 +28,23 @@ void Page::stamp(const SDL_Rect& area, std::span<const std::uint8_t> opacities) 
         for (int x = 0; x < area.w; ++x)
             row[x * bytesPerPixel + 3] = *opacity++;
     }
+    markStale(area);
+}
+
+bool Page::paste(const SDL_Rect& area, const Page& source) {
+    if (!source.pixels_)
+        return false;
+    if (pixels_) {
+        markStale(area);
+        return SDL_SoftStretchLinear(source.pixels_.get(), nullptr, pixels_.get(), &area) == 0;
+    }
+    const Page patch(area.w, area.h);
+    return !owner_.expired() &&
+           SDL_SoftStretchLinear(source.pixels_.get(), nullptr, patch.pixels_.get(), nullptr) == 0 &&
+           SDL_UpdateTexture(texture_, &area, patch.pixels_->pixels, patch.pixels_->pitch) == 0;
+}
+
+void Page::markStale(const SDL_Rect& area) {
     const bool fresh = staleTop_ == staleBottom_;
     staleTop_ = fresh ? area.y : std::min(staleTop_, area.y);
     staleBottom_ = fresh ? area.y + area.h : std::max(staleBottom_, area.y + area.h);
@@ -58,7 +75,7 @@ void Page::upload(Renderer& renderer, int rows) {
     if (texture_)
         SDL_UpdateTexture(texture_, &area, first, pixels_->pitch);
     staleTop_ += rows;
-    if (staleTop_ == staleBottom_ && !stampable_)
+    if (staleTop_ == staleBottom_ && !keepsPixels_)
         pixels_.reset();
 }
 

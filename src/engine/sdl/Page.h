@@ -28,6 +28,10 @@ public:
 
     /// Fills the area with white of these opacities, row by row.
     void stamp(const SDL_Rect& area, std::span<const std::uint8_t> opacities);
+    /// Stretches another page over the area. False when that page has dropped its pixels.
+    bool paste(const SDL_Rect& area, const Page& source);
+    /// So that it can be pasted after the renderer has it.
+    void keepPixels() { keepsPixels_ = true; }
 
     /// Sends the next few rows, well under a millisecond's work. False when none were left.
     bool uploadStrip(Renderer& renderer);
@@ -35,11 +39,12 @@ public:
     SDL_Texture* textureIn(Renderer& renderer);
 
 private:
+    void markStale(const SDL_Rect& area);
     void upload(Renderer& renderer, int rows);
 
     int width_, height_;
     Surface pixels_;
-    bool stampable_ = false;
+    bool keepsPixels_ = false;
     /// The rows that the renderer has yet to get.
     int staleTop_ = 0, staleBottom_ = 0;
     /// A renderer frees its textures when it goes, so this one counts only while `owner_` lasts.

@@ -28,6 +28,14 @@ void FacebookFriendsPic::addFriendsPicTextures(const Scope& scope, int index, co
          });
 }
 
+Texture FacebookFriendsPic::pictureOn(const std::string& symbol) const {
+    Texture picture;
+    for (const auto& entry : app_.globals.ZUVIR_SYMBOL_TEXTURE)
+        if (entry && entry->symbol == symbol)
+            picture = entry->texture;
+    return picture;
+}
+
 void FacebookFriendsPic::load(const Scope& scope, const std::string& id, const std::string& query,
                               std::function<void(Texture)> done) const {
     const std::string url =

@@ -18,6 +18,8 @@ public:
     /// long leaves an entry without a texture. `onFull` runs when this entry is the last that was missing.
     void addFriendsPicTextures(const Scope& scope, int index, const std::string& id, int size,
                                const std::string& symbol, Callback onFull) const;
+    /// Of the last entry for that symbol. Empty when there is none, or its picture could not be had.
+    Texture pictureOn(const std::string& symbol) const;
 
 private:
     void load(const Scope& scope, const std::string& id, const std::string& query,

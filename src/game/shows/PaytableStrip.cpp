@@ -1,7 +1,7 @@
 #include "game/shows/PaytableStrip.h"
 
-#include "game/core/Numbers.h"
 #include "game/layout/PaytableVars.h"
+#include "game/shows/LinePays.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,17 +18,10 @@ bool has(const SymbolPays& pays, PayEntry::Kind kind) {
 }
 
 std::optional<Point> slotOf(const MachineConfig& config, const std::string& symbol) {
-    int slot = 0;
-    for (const SymbolInfo& info : config.symbolInfo)
-        if (info.name == symbol)
-            slot = info.orderId;
+    const int slot = orderIdOf(config, symbol);
     if (slot < 1 || slot > Vars::slotCount)
         return {};
     return Point{Vars::symbolImgX(slot), Vars::symbolImgY(slot)};
-}
-
-std::string payText(const PayEntry& entry, double amount) {
-    return std::to_string(entry.count) + " - " + decimal(amount);
 }
 
 class Composer {
@@ -97,18 +90,10 @@ private:
         addText(Kind::Heading, std::move(words), corner, width, Vars::bonusTxtHeight, Vars::bonusTxtSize);
     }
 
-    /// They stack upwards from the lowest count, whose line is lower when there is one more of them.
     void addLinePays(const SymbolPays& pays, Point slot) {
         strip.slots.push_back(slot);
-        const int lowest = std::ranges::find(pays.entries, PayEntry::Kind::Line, &PayEntry::kind)->count;
-        Point corner = slot + Point{Vars::lineOffsetX,
-                                    lowest <= 2 ? Vars::fourSymboledOffsetY : Vars::threeSymboledOffsetY};
-        for (const PayEntry& entry : pays.entries)
-            if (entry.kind == PayEntry::Kind::Line) {
-                addText(Kind::Pay, payText(entry, entry.payout), corner, Vars::multiplyerWidth,
-                        Vars::multiplyerHeight, Vars::multiplyerFontSize);
-                corner.y -= Vars::distBetweenLines;
-            }
+        for (const LinePay& pay : linePays(pays, LinePaySpacing::of<Vars>()))
+            addText(Kind::Pay, pay.words, slot + pay.offset, Vars::multiplyerWidth, Vars::multiplyerHeight, Vars::multiplyerFontSize);
     }
 
     void addFreeSpins(const PayEntry& entry) {

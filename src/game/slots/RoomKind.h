@@ -38,6 +38,8 @@ struct RoomSkin {
     std::string buttonEnding = "_UI";
     /// Behind the picture of the loading view.
     bool loadingSparks = false;
+    /// In the top bar, in place of the blank portrait.
+    bool guestAvatar = true;
 
     NumberFormat balanceFormat = wholeText;
     /// Until the first spin.

@@ -22,7 +22,7 @@ void mirror(SharedText& text, TextField& field) {
 
 } // namespace
 
-TopBar::TopBar(App& app, Art art, Callback onSettings) : View(app, std::move(art)) {
+TopBar::TopBar(App& app, Art art, const RoomSkin& skin, Callback onSettings) : View(app, std::move(art)) {
     drawPlates();
     add(button("Settings_01_HUD", "Settings_02_HUD"))
         .at(Vars::settingiconX, Vars::settingiconY)
@@ -36,7 +36,7 @@ TopBar::TopBar(App& app, Art art, Callback onSettings) : View(app, std::move(art
             playClick();
             navigate("store");
         });
-    drawProfilePicture();
+    drawProfilePicture(skin.guestAvatar);
     drawXpBar();
     drawTexts();
 }
@@ -54,7 +54,7 @@ void TopBar::drawPlates() {
     cashicon_ = add(image("Coin_HUD")).at(Vars::cashiconX, Vars::cashiconY);
 }
 
-void TopBar::drawProfilePicture() {
+void TopBar::drawProfilePicture(bool guestAvatar) {
     const GlobalVars& globals = app.globals;
     Image& picture = add(image("Profile_Image_HUD")).at(Vars::profilepicX, Vars::profilepicY);
     add(image("Profile_Frame_HUD")).at(Vars::profileFramepicX, Vars::profileFramepicY);
@@ -62,7 +62,7 @@ void TopBar::drawProfilePicture() {
         FacebookFriendsPic(app).loadFacebookFriendsPic(globals.FACEBOOK_USER_ID, picture.scaled(0.93),
                                                        "square");
     } else if (Texture avatar =
-                   app.lobby.leaderboardAssets.findTexture("profilePic" + globals.GUEST_IMAGE_ID)) {
+                   app.lobby.leaderboardAssets.findTexture("profilePic" + globals.GUEST_IMAGE_ID); avatar && guestAvatar) {
         picture.scaled(0.92).setTexture(std::move(avatar));
     }
 }

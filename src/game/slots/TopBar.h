@@ -2,6 +2,7 @@
 
 #include "engine/ParticleSystem.h"
 #include "game/core/View.h"
+#include "game/slots/RoomKind.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace game {
 /// during a spin. Its numbers follow the shared texts.
 class TopBar : public View {
 public:
-    TopBar(App& app, Art art, Callback onSettings);
+    TopBar(App& app, Art art, const RoomSkin& skin, Callback onSettings);
 
     void runXpBarShine() { xpParticles_->start(1); }
     /// Bounces when a win arrives.
@@ -18,7 +19,7 @@ public:
 
 private:
     void drawPlates();
-    void drawProfilePicture();
+    void drawProfilePicture(bool guestAvatar);
     void drawXpBar();
     void drawTexts();
 

@@ -1,5 +1,6 @@
 // The friends' party. Each symbol is a frame with a window, through which a friend's picture shows.
 
+#include "BlankPortrait.h"
 #include "Cabinet.h"
 #include "Materials.h"
 #include "Symbols.h"
@@ -94,10 +95,10 @@ void addSymbols(Atlas& atlas) {
     addSymbol(atlas, "Bonus", labelled("🍭", "BONUS", red));
     addSymbol(atlas, "diamond", labelled("💎", "FREE", blue));
     addSymbol(atlas, "Wild", labelled("🥳", "WILD", purple));
-    atlas.add("friendPic", photo.w, photo.h, [](Canvas& c) {
-        c.fill(c.box(), {0xEEF2FF, 0xC4CCF0});
-        c.fill(circle({57, 46}, 23).add(ellipse({15, 74, 84, 80})), {0x9CA4DC, 0x6C70B8});
-    });
+    atlas.add("friendPic", photo.w, photo.h, blankPortrait);
+    // The room paints the friends' pictures over these.
+    for (int position = 0; position < 12; ++position)
+        atlas.add("friendSpare_" + std::to_string(position), photo.w, photo.h, blankPortrait);
 }
 
 void addButtons(Atlas& atlas) {
