@@ -66,10 +66,11 @@ void Loader::afterwards(const Scope& scope, Callback callback) {
 void Loader::decodePicture(const Scope& scope, std::string bytes, std::string name,
                            std::function<void(Texture)> done) {
     submit(
-        scope, {}, [bytes = std::move(bytes)](Job& job) {
- job.page = decodePage(bytes);
- job.page->keepPixels();
- },
+        scope, {},
+        [bytes = std::move(bytes)](Job& job) {
+            job.page = decodePage(bytes);
+            job.page->keepPixels();
+        },
         [this, name = std::move(name), done = std::move(done)](Job& job) { done(adopt(job.page, name)); });
 }
 

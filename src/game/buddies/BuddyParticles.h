@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/Assets.h"
 #include "game/core/App.h"
+#include "game/core/Assets.h"
 #include "game/layout/Slots1GamescreenVars.h"
 
 namespace game {

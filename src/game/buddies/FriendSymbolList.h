@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// Which friend is on which symbol, by position: 0 to 10 are the picker's slots 1 to 11, and 11 is the wild's.
+/// Which friend is on which symbol, by position: 0 to 10 are the picker's slots 1 to 11, and 11 is the
+/// wild's.
 class FriendSymbolList {
 public:
     static constexpr int size = 12, wildPosition = size - 1;

@@ -16,14 +16,16 @@ using Vars = FriendsToReelVars;
 constexpr std::size_t friendsWanted = 20;
 constexpr int inviteTabs = 20, liveInviteTabs = 12;
 
-constexpr ScrollList::Layout grid{.window = {Vars::maskRecX, Vars::maskRecY, Vars::maskRecWidth, Vars::maskRecHeight},
-                                  .origin = {Vars::maskRecX, Vars::maskRecY},
-                                  .pitch = {Vars::tabOffsetCol, Vars::tabOffsetRow},
-                                  .columns = static_cast<int>(Vars::gridColumns)};
+constexpr ScrollList::Layout grid{
+    .window = {Vars::maskRecX, Vars::maskRecY, Vars::maskRecWidth, Vars::maskRecHeight},
+    .origin = {Vars::maskRecX, Vars::maskRecY},
+    .pitch = {Vars::tabOffsetCol, Vars::tabOffsetRow},
+    .columns = static_cast<int>(Vars::gridColumns)};
 
 } // namespace
 
-std::vector<std::string> reelTabFriends(const std::vector<Friend>& installed, const std::vector<Friend>& invitable) {
+std::vector<std::string> reelTabFriends(const std::vector<Friend>& installed,
+                                        const std::vector<Friend>& invitable) {
     std::vector<std::string> ids(installed.size());
     std::ranges::transform(installed, ids.begin(), &Friend::id);
     for (auto next = invitable.begin(); ids.size() < std::min(friendsWanted, invitable.size()); ++next)
@@ -31,19 +33,24 @@ std::vector<std::string> reelTabFriends(const std::vector<Friend>& installed, co
     return ids;
 }
 
-FriendsGrid::FriendsGrid(App& app, Art art, OnPick onPick) : View(app, std::move(art)), onPick_(std::move(onPick)) {
-    poll(0.2, [&app] { return !app.globals.FRIENDS_LIST.empty(); }, [this] { addFriendsTabs(); });
+FriendsGrid::FriendsGrid(App& app, Art art, OnPick onPick)
+    : View(app, std::move(art)), onPick_(std::move(onPick)) {
+    poll(
+        0.2, [&app] { return !app.globals.FRIENDS_LIST.empty(); }, [this] { addFriendsTabs(); });
 }
 
 void FriendsGrid::addFriendsTabs() {
     GlobalVars& globals = app.globals;
     globals.REEL_TAB_FRIENDS_LIST = reelTabFriends(globals.INSTALLED_FRIENDS_LIST, globals.INV_FRIENDS_LIST);
     add(make<ScrollList>(grid, [this](const ScrollList::Cell& cell) { drawTab(cell); }))
-        .setCount(static_cast<int>(globals.REEL_TAB_FRIENDS_LIST.size()) + inviteTabs, Vars::maskRecHeight - SettingsPopupVars::scrollHeight);
+        .setCount(static_cast<int>(globals.REEL_TAB_FRIENDS_LIST.size()) + inviteTabs,
+                  Vars::maskRecHeight - SettingsPopupVars::scrollHeight);
 }
 
 void FriendsGrid::drawTab(const ScrollList::Cell& cell) {
-    Image& friendsPic = cell.pictures.add(image("Add_Friends_FB")).at(Vars::friendsPicOffsetX, Vars::friendsPicOffsetY).untouchable();
+    Image& friendsPic = cell.pictures.add(image("Add_Friends_FB"))
+                            .at(Vars::friendsPicOffsetX, Vars::friendsPicOffsetY)
+                            .untouchable();
     Button& tab = cell.frames.add(button("Frame_Friends_FB", "Frame_Friends_FB_02")).at(0, Vars::tabOffsetY);
 
     const std::vector<std::string>& ids = app.globals.REEL_TAB_FRIENDS_LIST;

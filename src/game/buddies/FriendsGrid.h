@@ -8,7 +8,8 @@ namespace game {
 
 /// The ids on the grid's tiles: all who play, then as many who might as bring the list up to twenty, but
 /// never beyond the number of those.
-std::vector<std::string> reelTabFriends(const std::vector<Friend>& installed, const std::vector<Friend>& invitable);
+std::vector<std::string> reelTabFriends(const std::vector<Friend>& installed,
+                                        const std::vector<Friend>& invitable);
 
 /// The picker's tiles: the friends' pictures, and then those that invite more. It is empty until the
 /// friends list has come.

@@ -45,10 +45,14 @@ void FriendsToReelPicker::drawTexts() {
     const auto caption = [this](const char* words, double width, double height) -> TextField& {
         return add(label(words, font::bold, width, height, Vars::elemSymbolTxtSize)).colored(0xCDA069);
     };
-    caption("Reel Symbols", Vars::elemSymbolTxtWidth, Vars::elemSymbolTxtHeight).at(Vars::elemSymbolTxtX, Vars::elemSymbolTxtY);
-    caption("Friends In Game", Vars::gameFriendsTxtWidth, Vars::gameFriendsTxtHeight).at(Vars::gameFriendsTxtX, Vars::gameFriendsTxtY);
-    caption("Select your friends to show on the reels!", Vars::baseMsgTxtWidth, Vars::baseMsgTxtHeight).at(Vars::baseMsgTxtTxtX, Vars::baseMsgTxtTxtY);
-    add(label("All symbols pay left to right on active pay-line except Scatter.", font::bold, Vars::allSymMsgTxtWidth, Vars::allSymMsgTxtHeight, Vars::allSymMsgTxtSize))
+    caption("Reel Symbols", Vars::elemSymbolTxtWidth, Vars::elemSymbolTxtHeight)
+        .at(Vars::elemSymbolTxtX, Vars::elemSymbolTxtY);
+    caption("Friends In Game", Vars::gameFriendsTxtWidth, Vars::gameFriendsTxtHeight)
+        .at(Vars::gameFriendsTxtX, Vars::gameFriendsTxtY);
+    caption("Select your friends to show on the reels!", Vars::baseMsgTxtWidth, Vars::baseMsgTxtHeight)
+        .at(Vars::baseMsgTxtTxtX, Vars::baseMsgTxtTxtY);
+    add(label("All symbols pay left to right on active pay-line except Scatter.", font::bold,
+              Vars::allSymMsgTxtWidth, Vars::allSymMsgTxtHeight, Vars::allSymMsgTxtSize))
         .at(Vars::allSymMsgTxtX, Vars::allSymMsgTxtY)
         .colored(0xE6CA98);
 }
@@ -65,8 +69,13 @@ void FriendsToReelPicker::drawSlots() {
 }
 
 void FriendsToReelPicker::drawButtons() {
-    add(button("BTN_Done_Buddy_01", "BTN_Done_Buddy_02")).at(Vars::homeBtnX, Vars::homeBtnY).onTap([this] { done(); });
-    add(button("Home_01_HUD", "Home_02_HUD")).at(Vars::backToLobbyBtnX, Vars::backToLobbyBtnY).scaled(0.7).onTap([this] { goHome(); });
+    add(button("BTN_Done_Buddy_01", "BTN_Done_Buddy_02")).at(Vars::homeBtnX, Vars::homeBtnY).onTap([this] {
+        done();
+    });
+    add(button("Home_01_HUD", "Home_02_HUD"))
+        .at(Vars::backToLobbyBtnX, Vars::backToLobbyBtnY)
+        .scaled(0.7)
+        .onTap([this] { goHome(); });
 }
 
 void FriendsToReelPicker::drawFriends() {
@@ -84,7 +93,8 @@ void FriendsToReelPicker::tabPressed(const std::string& id, const Texture& pictu
     if (list_.put(position, {symbol, id}))
         slots_->showPicture(position, picture);
     else
-        showMessage("Oops! Friend Already Picked", "You have already picked this friend for another symbol. Please select some other friend's picture.");
+        showMessage("Oops! Friend Already Picked", "You have already picked this friend for another symbol. "
+                                                   "Please select some other friend's picture.");
 }
 
 void FriendsToReelPicker::done() {
@@ -93,13 +103,15 @@ void FriendsToReelPicker::done() {
     if (list_.complete())
         saveSlotsFriends();
     else
-        showMessage("Oops! Symbols Left Empty", "Some of the reel symbols are left empty. \n Please fill all the reel symbols to start \n playing Rerada' Viduz");
+        showMessage("Oops! Symbols Left Empty", "Some of the reel symbols are left empty. \n Please fill all "
+                                                "the reel symbols to start \n playing Rerada' Viduz");
 }
 
 void FriendsToReelPicker::saveSlotsFriends() {
     shim_->toFront();
     Lmc(app, scope())
-        .on(LmcUserEvent::LMC_ZUVIR_SAVED, [this](const Field&) { navigate("closeFriendsToReelPickerOpenVaDizUvoze"); })
+        .on(LmcUserEvent::LMC_ZUVIR_SAVED,
+            [this](const Field&) { navigate("closeFriendsToReelPickerOpenVaDizUvoze"); })
         .orLogout()
         .makeCall("UserSlotFrnds.update", {{"room_id", app.globals.ROOM_NO}, {"frnds_info", list_.json()}});
 }

@@ -22,17 +22,22 @@ Point cornerOf(int slot) {
 
 } // namespace
 
-SymbolSlots::SymbolSlots(App& app, Art art, Callback onEmptied) : View(app, std::move(art)), onEmptied_(std::move(onEmptied)) {
+SymbolSlots::SymbolSlots(App& app, Art art, Callback onEmptied)
+    : View(app, std::move(art)), onEmptied_(std::move(onEmptied)) {
     Node& list = addList();
     for (Ref<Node>* layer : {&cards_, &pictures_, &symbols_, &texts_})
         *layer = list.add(make<Group>());
-    selection_ = list.add(animation("Frame_Select_", 30)).at(Vars::symbolImgTopX, Vars::symbolImgTopY).scaled(0.86).untouchable();
+    selection_ = list.add(animation("Frame_Select_", 30))
+                     .at(Vars::symbolImgTopX, Vars::symbolImgTopY)
+                     .scaled(0.86)
+                     .untouchable();
     for (int slot = 1; slot <= coveredSlot; ++slot)
         addCard(slot);
 
     const MachineConfig& config = app.machine.machineConfig;
     for (const SymbolPays& pays : config.payouts)
-        if (const int slot = orderIdOf(config, pays.symbol); slot >= 1 && slot <= coveredSlot && !pays.entries.empty())
+        if (const int slot = orderIdOf(config, pays.symbol);
+            slot >= 1 && slot <= coveredSlot && !pays.entries.empty())
             addSymbol(slot, pays);
     for (const SymbolInfo& info : config.symbolInfo)
         if (info.wild)
@@ -45,9 +50,10 @@ void SymbolSlots::showPicture(int position, const Texture& picture) {
 }
 
 Node& SymbolSlots::addList() {
-    Scroller& scroller = add(make<Viewport>(Vars::maskRecWidth, Vars::maskRecHeight))
-                             .at(Vars::mask1RecX, Vars::mask1RecY)
-                             .add(make<Scroller>(Axis::Vertical, Vars::maskRecWidth, SettingsPopupVars::scroll1Height));
+    Scroller& scroller =
+        add(make<Viewport>(Vars::maskRecWidth, Vars::maskRecHeight))
+            .at(Vars::mask1RecX, Vars::mask1RecY)
+            .add(make<Scroller>(Axis::Vertical, Vars::maskRecWidth, SettingsPopupVars::scroll1Height));
     scroller.setContentLength(Vars::symbolListHeight);
     // The slots' places are given on the stage.
     return scroller.content().add(make<Group>()).at(-Vars::mask1RecX, -Vars::mask1RecY);
@@ -56,7 +62,9 @@ Node& SymbolSlots::addList() {
 void SymbolSlots::addSymbol(int slot, const SymbolPays& pays) {
     if (slot == coveredSlot) {
         addPicture(*cards_, slot);
-        cards_->add(make<Image>(findTexture(pays.symbol))).at(cornerOf(slot)).scaled(Vars::friendsToReelSymbolScale);
+        cards_->add(make<Image>(findTexture(pays.symbol)))
+            .at(cornerOf(slot))
+            .scaled(Vars::friendsToReelSymbolScale);
     } else {
         addPickable(slot - 1, pays.symbol);
     }
@@ -65,7 +73,8 @@ void SymbolSlots::addSymbol(int slot, const SymbolPays& pays) {
     look.align = Align::Left;
     look.shrinkToFit = false;
     for (const LinePay& pay : linePays(pays, LinePaySpacing::of<Vars>()))
-        texts_->add(make<TextField>(Vars::multiplyerWidth, Vars::multiplyerHeight, pay.words, look)).at(cornerOf(slot) + pay.offset);
+        texts_->add(make<TextField>(Vars::multiplyerWidth, Vars::multiplyerHeight, pay.words, look))
+            .at(cornerOf(slot) + pay.offset);
 }
 
 void SymbolSlots::addPickable(int position, const std::string& symbol) {
@@ -84,7 +93,8 @@ Image& SymbolSlots::addPicture(Node& layer, int slot) {
 }
 
 void SymbolSlots::addCard(int slot) {
-    cards_->add(image("Symbol_Card")).at(cornerOf(slot) + Point{Vars::symbolCardOffset, Vars::symbolCardOffset});
+    cards_->add(image("Symbol_Card"))
+        .at(cornerOf(slot) + Point{Vars::symbolCardOffset, Vars::symbolCardOffset});
 }
 
 void SymbolSlots::symbClicked(int position) {

@@ -73,7 +73,8 @@ void VaDizUvoze::beforeArt(Callback loadArt) {
 
     const int count = std::min(static_cast<int>(friends.size()), FriendSymbolList::size);
     // Nobody waits for the pictures that a short list lacks.
-    std::fill(globals.ZUVIR_SYMBOL_TEXTURE.begin() + count, globals.ZUVIR_SYMBOL_TEXTURE.end(), SymbolPicture{});
+    std::fill(globals.ZUVIR_SYMBOL_TEXTURE.begin() + count, globals.ZUVIR_SYMBOL_TEXTURE.end(),
+              SymbolPicture{});
     const auto handleAllFriendsPicLoaded = [this, count, loadArt] {
         app.globals.ZUVIR_SLOTS_SET = count == FriendSymbolList::size;
         after(0.1, loadArt);
@@ -81,7 +82,9 @@ void VaDizUvoze::beforeArt(Callback loadArt) {
     for (int position = 0; position < count; ++position) {
         const auto& [sym, friend_id] = friends[position];
         globals.ZUVIR_SYMBOL.push_back(sym);
-        FacebookFriendsPic(app).addFriendsPicTextures(scope(), position, friend_id, static_cast<int>(Pictures::reelProfilePicSize), sym, handleAllFriendsPicLoaded);
+        FacebookFriendsPic(app).addFriendsPicTextures(scope(), position, friend_id,
+                                                      static_cast<int>(Pictures::reelProfilePicSize), sym,
+                                                      handleAllFriendsPicLoaded);
     }
 }
 
@@ -114,7 +117,8 @@ Texture VaDizUvoze::faceOn(const std::string& symbol) {
     if (position == std::ssize(symbols))
         return {};
     if (!faces_[position])
-        faces_[position] = inlay(FacebookFriendsPic(app).pictureOn(symbol), texture("friendSpare_" + std::to_string(position)));
+        faces_[position] = inlay(FacebookFriendsPic(app).pictureOn(symbol),
+                                 texture("friendSpare_" + std::to_string(position)));
     return faces_[position];
 }
 

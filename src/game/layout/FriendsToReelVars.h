@@ -23,7 +23,8 @@ struct FriendsToReelVars {
     static constexpr Metric reelProfilePicSize{100, 150, 200, 400, 200, 200, 200};
     /// From the corner of a reel cell to that of its friend's picture, on both axes.
     static constexpr Metric friendsPicPickerOffsetIngame{20, 40, 18, 36, 18, 18, 23};
-    static constexpr Metric frnPicScaleX = everywhere(1).on(Profile::iPhone2, 0.95), frnPicScaleY = frnPicScaleX;
+    static constexpr Metric frnPicScaleX = everywhere(1).on(Profile::iPhone2, 0.95),
+                            frnPicScaleY = frnPicScaleX;
     /// The same from the corner of a pay symbol.
     static constexpr Metric friendsPicPickerOffset{10, 20, 10, 20, 15, 15, 19};
 

@@ -23,7 +23,8 @@ struct LinePaySpacing {
 
     template <class Vars>
     static constexpr LinePaySpacing of() {
-        return {Vars::lineOffsetX, Vars::fourSymboledOffsetY, Vars::threeSymboledOffsetY, Vars::distBetweenLines};
+        return {Vars::lineOffsetX, Vars::fourSymboledOffsetY, Vars::threeSymboledOffsetY,
+                Vars::distBetweenLines};
     }
 };
 

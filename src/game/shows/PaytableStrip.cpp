@@ -93,7 +93,8 @@ private:
     void addLinePays(const SymbolPays& pays, Point slot) {
         strip.slots.push_back(slot);
         for (const LinePay& pay : linePays(pays, LinePaySpacing::of<Vars>()))
-            addText(Kind::Pay, pay.words, slot + pay.offset, Vars::multiplyerWidth, Vars::multiplyerHeight, Vars::multiplyerFontSize);
+            addText(Kind::Pay, pay.words, slot + pay.offset, Vars::multiplyerWidth, Vars::multiplyerHeight,
+                    Vars::multiplyerFontSize);
     }
 
     void addFreeSpins(const PayEntry& entry) {

@@ -84,7 +84,8 @@ void Machine::drawGame() {
     drawScenery(kind_.skin.behindReels);
     Reels& reels = add(make<Reels>(app, [this](const std::string& symbol) { return makeCell(symbol); }));
     drawScenery(kind_.skin.overReels);
-    TopBar& topBar = add(make<TopBar>(app, art(), kind_.skin, [this] { add(make<RoomSettings>(app, art())); }));
+    TopBar& topBar =
+        add(make<TopBar>(app, art(), kind_.skin, [this] { add(make<RoomSettings>(app, art())); }));
     controls_ = add(makeControls());
     winBox_ = add(make<WinBox>(app, art(), [this] { chain_->gambleTriggered(); }));
     Node& furniture = add(make<Group>());

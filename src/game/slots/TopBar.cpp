@@ -62,7 +62,8 @@ void TopBar::drawProfilePicture(bool guestAvatar) {
         FacebookFriendsPic(app).loadFacebookFriendsPic(globals.FACEBOOK_USER_ID, picture.scaled(0.93),
                                                        "square");
     } else if (Texture avatar =
-                   app.lobby.leaderboardAssets.findTexture("profilePic" + globals.GUEST_IMAGE_ID); avatar && guestAvatar) {
+                   app.lobby.leaderboardAssets.findTexture("profilePic" + globals.GUEST_IMAGE_ID);
+               avatar && guestAvatar) {
         picture.scaled(0.92).setTexture(std::move(avatar));
     }
 }

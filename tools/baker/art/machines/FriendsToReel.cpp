@@ -10,7 +10,8 @@ namespace {
 
 using Vars = game::FriendsToReelVars;
 
-constexpr Rect popup{game::VaDizUvozeVars::friendSelectionBgX, game::VaDizUvozeVars::friendSelectionBgY, 948, 668};
+constexpr Rect popup{game::VaDizUvozeVars::friendSelectionBgX, game::VaDizUvozeVars::friendSelectionBgY, 948,
+                     668};
 
 /// Darker than the room, for the sake of the tan lettering.
 constexpr Palette plum{"", "", 0x4A1066, 0x220632, 0xFF6CB0, 0x16041F, pink, {}};
@@ -72,11 +73,18 @@ constexpr Particles driftingStars{.count = 90,
 const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("VaDizUvoze", "ZuVirSpriteSheet.png");
     atlas.add("Room_04_PopUp_BG", popup.w, popup.h, drawPopup);
-    atlas.button({"BTN_Done_Buddy_01", "BTN_Done_Buddy_02"}, 232, 74, [](Canvas& c) { labelButton(c, "DONE"); });
+    atlas.button({"BTN_Done_Buddy_01", "BTN_Done_Buddy_02"}, 232, 74,
+                 [](Canvas& c) { labelButton(c, "DONE"); });
     atlas.button({"Frame_Friends_FB", "Frame_Friends_FB_02"}, 126, 122, drawTabFrame);
     atlas.add("Add_Friends_FB", 116, 116, drawInvitation);
     atlas.add("Symbol_Card", 128, 240, [](Canvas& c) {
-        plate(c, c.box(), {.fill = {0x5A1C7C, 0x34104C}, .radius = 18, .rim = 1.5, .rimFill = 0x8A4CB0, .gloss = 0, .shadow = 0});
+        plate(c, c.box(),
+              {.fill = {0x5A1C7C, 0x34104C},
+               .radius = 18,
+               .rim = 1.5,
+               .rimFill = 0x8A4CB0,
+               .gloss = 0,
+               .shadow = 0});
     });
     atlas.frames("Frame_Select_", {.count = 12}, 140, 140, drawSelection);
 
