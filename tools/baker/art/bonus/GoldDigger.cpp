@@ -191,7 +191,7 @@ constexpr Particles sandCloud{.count = 70,
                               .endColor = sand.alpha(0),
                               .additive = false};
 
-/// Each particle is a skull's shade, which rises as a flame and ends as soot.
+/// Each particle is a skull's shade, which rises as a flame.
 constexpr Particles skullFire{.count = 46,
                               .life = {1.1, 0.3},
                               .spread = {40, 18},
@@ -202,9 +202,9 @@ constexpr Particles skullFire{.count = 46,
                               .endSize = {24, 10},
                               .startTurn = {0, 20},
                               .endTurn = {0, 50},
-                              .startColor = {0xFF6A10, 0.95},
+                              .startColor = {0xFFB01E, 1},
                               .startColorVariance = {0, 0.2, 0, 0},
-                              .endColor = {0x200408, 0.1},
+                              .endColor = {0xB00C04, 0.05},
                               .additive = false};
 
 const Recipe recipe([](Bakery& out) {
