@@ -8,6 +8,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <ranges>
+
 namespace game {
 namespace {
 
@@ -23,6 +26,7 @@ void PrintTo(const RevealGame& game, std::ostream* out) {
 }
 
 const RevealGame cardFlip{"CardFlip", "include common/card-flip.inc", "cardBack"};
+const RevealGame candyCalls{"CandyCalls", "include common/candy-calls.inc", "Spin_01_UI"};
 const RevealGame digging{"Digging", "include common/digging.inc", "xMark"};
 
 class SinglePlay : public testing::Test {
@@ -49,13 +53,6 @@ protected:
             if (!row.text.empty() && row.area.contains(tip))
                 text = row.text;
         return text;
-    }
-
-    void answerWith(std::string outcome, double payout) {
-        rig.rewrite("UserMiniGame.play", [=](net::Json& answer) {
-            answer["outcome"] = outcome;
-            answer["payout"] = payout;
-        });
     }
 
     Rig rig;
@@ -88,6 +85,26 @@ TEST_F(SinglePlay, TheFastestTapsEndWithThreeTrumpsInTheirHoldersAndTheArrowOnTh
         rig.wait(0.5);
         EXPECT_EQ(rowPointedAt(), row);
         rig.run("tap Collect_BTN_01\nbalance\ninclude common/bonus-spin.inc\nuntil cardBack");
+    }
+}
+
+TEST_F(SinglePlay, TheCandiesCoverARowOnTheLastPressWithTheArrowOnTheRowPaid) {
+    const std::tuple<std::string, int, int, std::string> cases[] = {
+        {"Green", 1, 1, "1-3 Prize"}, {"Yellow", 6, 1, "16-18 Prize"}, {"Red", 7, 3, "19-21 Prize: 0"}};
+    rig.run("server bonus Green Yellow Red\n" + candyCalls.opening);
+    for (const auto& [outcome, presses, fullRows, row] : cases) {
+        SCOPED_TRACE(outcome);
+        EXPECT_EQ(playToTheEnd(candyCalls), presses);
+        EXPECT_THAT(rowPointedAt(), testing::StartsWith(row));
+
+        // A candy is in sight twice when the called one lies on the card's faded one.
+        std::map<double, int> coveredByRow;
+        for (int number = 1; number <= 21; ++number)
+            if (const auto pair = find("c" + std::to_string(number));
+                pair.size() == 2 && pair[0].area == pair[1].area)
+                ++coveredByRow[pair[0].area.y];
+        EXPECT_EQ(std::ranges::count(coveredByRow | std::views::values, 3), fullRows);
+        rig.run("tap Collect_BTN_01\nbalance\ninclude common/bonus-spin.inc\nuntil candyMachine");
     }
 }
 
@@ -126,7 +143,10 @@ protected:
 };
 
 TEST_P(EachSinglePlay, AnUnknownColourIsLoggedAndItsPayoutStillReachesTheResult) {
-    answerWith("Pink", 77777.5);
+    rig.rewrite("UserMiniGame.play", [](net::Json& answer) {
+        answer["outcome"] = "Pink";
+        answer["payout"] = 77777.5;
+    });
     rig.run(game.opening);
     playToTheEnd(game);
     EXPECT_TRUE(rig.sees("77778"));
@@ -135,24 +155,34 @@ TEST_P(EachSinglePlay, AnUnknownColourIsLoggedAndItsPayoutStillReachesTheResult)
     EXPECT_THAT(rig.session().errorLog, testing::Contains(testing::HasSubstr("Pink")));
 }
 
-TEST_P(EachSinglePlay, ALogoutInMidGameLeavesNoTimerTweenOrSound) {
+INSTANTIATE_TEST_SUITE_P(Bonus, EachSinglePlay, testing::Values(cardFlip, candyCalls, digging));
+
+/// A game, its outcome, and the seconds after the first tap.
+using Moment = std::tuple<RevealGame, std::string, double>;
+
+class InterruptedPlay : public SinglePlay, public testing::WithParamInterface<Moment> {};
+
+TEST_P(InterruptedPlay, ALogoutLeavesNoTimerTweenOrSound) {
+    const auto& [game, outcome, seconds] = GetParam();
     const auto running = [this] {
         const Runtime& runtime = rig.runtime();
         return std::tuple(runtime.clock.timerCount(), runtime.clock.tweenCount(),
                           runtime.audio.channelCount());
     };
-    for (const auto& [outcome, seconds] :
-         {std::pair{"Green", 0.1}, {"Green", 1.1}, {"Red", 0.65}, {"Red", 1.5}}) {
-        rig.run("restart\nuntil Login_Guest_01");
-        const auto onLoginPage = running();
-        rig.run(std::string("server bonus ") + outcome + "\n" + game.opening + "\ntap " + game.control);
-        rig.wait(seconds);
-        rig.run("navigate logout\nuntil Login_Guest_01\nwait 0.1");
-        EXPECT_EQ(running(), onLoginPage) << outcome << " after " << seconds;
-    }
+    rig.run("until Login_Guest_01");
+    const auto onLoginPage = running();
+
+    rig.run("server bonus " + outcome + "\n" + game.opening + "\ntap " + game.control);
+    rig.wait(seconds);
+    rig.run("navigate logout\nuntil Login_Guest_01\nwait 0.1");
+    EXPECT_EQ(running(), onLoginPage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bonus, EachSinglePlay, testing::Values(cardFlip, digging));
+// While a card folds, candies roll, the last call's wait runs, a chest lands and the skull burns.
+INSTANTIATE_TEST_SUITE_P(Bonus, InterruptedPlay,
+                         testing::Values(Moment{cardFlip, "Green", 0.05}, Moment{candyCalls, "Red", 0.7},
+                                         Moment{candyCalls, "Green", 1.2}, Moment{digging, "Green", 1.1},
+                                         Moment{digging, "Red", 1.3}));
 
 } // namespace
 } // namespace game
