@@ -10,9 +10,20 @@ double quadIn(double t) {
     return t * t;
 }
 
-double backIn(double t) {
-    constexpr double overshoot = 1.70158; // a tenth of the way
+double cubicIn(double t) {
+    return t * t * t;
+}
+
+double drawnBack(double t, double overshoot) {
     return t * t * ((overshoot + 1) * t - overshoot);
+}
+
+double backIn(double t) {
+    return drawnBack(t, 1.70158); // a tenth of the way
+}
+
+double softBackIn(double t) {
+    return drawnBack(t, 0.5); // under a hundredth
 }
 
 /// Four parabolas, each a quarter as high as the one before.
@@ -50,10 +61,14 @@ double eased(Ease ease, double fraction) {
         return out(quadIn, fraction);
     case Ease::QuadInOut:
         return inOut(quadIn, fraction);
+    case Ease::CubicOut:
+        return out(cubicIn, fraction);
     case Ease::BackIn:
         return backIn(fraction);
     case Ease::BackOut:
         return out(backIn, fraction);
+    case Ease::SoftBackOut:
+        return out(softBackIn, fraction);
     case Ease::BackInOut:
         return inOut(backIn, fraction);
     case Ease::BounceIn:

@@ -2,6 +2,9 @@
 #include "game/bonus/candy/CandyFactory.h"
 #include "game/bonus/cards/TrumpGame.h"
 #include "game/bonus/digging/GoldDigger.h"
+#include "game/bonus/pinball/VozizEdirive2.h"
+#include "game/bonus/wheel/FortuneWheel.h"
+#include "game/bonus/zombies/RarevuZira.h"
 
 namespace app {
 
@@ -11,6 +14,9 @@ void addBonusRoutes(Router& router) {
     router.routePair<CandyFactory>("PickGangstar", "hidePickGangstar");
     router.routePair<TrumpGame>("TrumpGame", "hideTrumpGame");
     router.routePair<GoldDigger>("GoldDigger", "hideGoldDigger");
+    router.routePair<FortuneWheel>("fortuneWheel", "hideFortuneWheel");
+    router.routePair<VozizEdirive2>("VozizEdirive", "hideVozizEdirive");
+    router.routePair<RarevuZira>("RarevuZira", "hideRarevuZira");
 }
 
 } // namespace app

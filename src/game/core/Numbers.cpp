@@ -8,12 +8,16 @@ double rounded(double number) {
     return std::floor(number + 0.5);
 }
 
+double roundedToCents(double number) {
+    return rounded(number * 100) / 100;
+}
+
 std::string wholeText(double number) {
     return decimal(rounded(number));
 }
 
 std::string centsText(double number) {
-    return decimal(rounded(number * 100) / 100);
+    return decimal(roundedToCents(number));
 }
 
 } // namespace game

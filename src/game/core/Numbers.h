@@ -11,6 +11,7 @@ using net::decimal;
 
 /// Halves go up.
 double rounded(double number);
+double roundedToCents(double number);
 std::string wholeText(double number);
 /// Rounded to two decimals, without trailing zeros.
 std::string centsText(double number);

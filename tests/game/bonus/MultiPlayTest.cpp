@@ -1,0 +1,216 @@
+#include "driver/Sight.h"
+#include "engine/Runtime.h"
+#include "engine/sdl/Handles.h"
+#include "game/bonus/MiniGameOutcome.h"
+#include "game/core/BetHud.h"
+#include "game/core/Numbers.h"
+#include "game/core/SoundManager.h"
+#include "support/Rig.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+namespace game {
+namespace {
+
+using driver::Sighting;
+using testing::HasSubstr;
+
+/// How a player gets to one of the games, and what they tap to play.
+struct Game {
+    std::string name, opening, control;
+};
+
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << game.name;
+}
+
+const Game wheel{"Wheel", "include common/wheel.inc", "Wheel_Spin_BTN_01"};
+const Game pinball{"Pinball", "include common/pinball.inc", "Torque_Start_01"};
+const Game zombieReel{"ZombieReel", "include common/zombie-reel.inc", "Spin_01_UI"};
+
+class MultiPlay : public testing::Test {
+protected:
+    MultiPlay() {
+        rig.rewrite("UserMiniGame.play", [this](net::Json& answer) { paid_ = answer["payout"].get<double>(); });
+    }
+
+    /// Taps the control, and gives what the server then pays for that outcome.
+    double play(const Game& game, const OutcomeTier& tier) {
+        paid_.reset();
+        rig.run("server bonus " + std::string(tier.name) + "\ntap " + game.control);
+        rig.until([this] { return paid_.has_value(); });
+        return *paid_;
+    }
+
+    /// Plays the seven outcomes, three to a game, and hands each over with its payout.
+    void playEveryOutcome(const Game& game, const std::function<void(const OutcomeTier&, double)>& check) {
+        rig.run(game.opening);
+        int plays = 0;
+        for (const OutcomeTier& tier : outcomeTiers) {
+            SCOPED_TRACE(tier.name);
+            check(tier, play(game, tier));
+            if (++plays % 3 == 0)
+                rig.run("tap Collect_BTN_01\nbalance\ninclude common/bonus-spin.inc\nwait 1");
+        }
+    }
+
+    std::vector<Sighting> find(std::string_view name) { return driver::find(rig.runtime().stage, name); }
+
+    /// The topmost text whose box holds the point.
+    std::string textAt(Point point) {
+        std::string text;
+        for (const Sighting& sighting : driver::look(rig.runtime().stage))
+            if (!sighting.text.empty() && sighting.area.contains(point))
+                text = sighting.text;
+        return text;
+    }
+
+    Color colorAt(Point point) {
+        const std::string file = rig.session().options().dataDir + "/shot.png";
+        rig.run("shot " + file);
+        const Surface saved(IMG_Load(file.c_str()));
+        const Surface picture(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_RGB888, 0));
+        return static_cast<const Uint32*>(picture->pixels)[int(point.y) * picture->pitch / 4 + int(point.x)] & 0xFFFFFF;
+    }
+
+    Rig rig;
+
+private:
+    std::optional<double> paid_;
+};
+
+TEST_F(MultiPlay, TheWheelRestsWithThePointerOnTheColourPaid) {
+    playEveryOutcome(wheel, [this](const OutcomeTier& tier, double payout) {
+        rig.run("until Win: " + decimal(payout));
+        // In line with the pointer, and clear of the segment's lettering and glints.
+        const double pointerY = find("WheelOfFortune_Arrow_Counter").at(0).area.centre().y;
+        EXPECT_EQ(colorAt({find("WheelOfFortune_Top").at(0).area.centre().x - 172, pointerY + 13}), tier.color);
+    });
+}
+
+TEST_F(MultiPlay, TheBallHitsPiecesOnItsWayAndSinksBelowThePrizePaid) {
+    playEveryOutcome(pinball, [this](const OutcomeTier&, double payout) {
+        rig.until([this] { return rig.app().soundFXs.soundIsPlaying("throw"); });
+        const Node* ball = find("Torque_Ball").back().node;
+        std::set<const Node*> touched;
+        const auto touching = [&] {
+            std::vector<const Node*> pieces;
+            for (const Sighting& piece : find("Torque_Bounce*"))
+                if (piece.area.intersects(ball->stageBounds()))
+                    pieces.push_back(piece.node);
+            return pieces;
+        };
+        rig.until([&] {
+            std::ranges::copy(touching(), std::inserter(touched, touched.end()));
+            return ball->alpha < 1;
+        });
+        EXPECT_GE(touched.size(), 2U);
+        EXPECT_THAT(touching(), testing::IsEmpty());
+        EXPECT_EQ(rig.app().soundFXs.soundIsPlaying("potted"), payout > 0);
+
+        const Point rest = ball->stageBounds().centre();
+        if (payout == 0) {
+            EXPECT_GT(ball->stageBounds().y, stageHeight);
+            return;
+        }
+        const auto bowls = find("Torque_Platform*");
+        EXPECT_TRUE(std::ranges::any_of(bowls, [&](const Sighting& bowl) { return bowl.area.contains(rest); }));
+        EXPECT_EQ(textAt({rest.x, rest.y - 70}), decimal(payout));
+    });
+}
+
+TEST_F(MultiPlay, OnlyAFlyingBallShovesPiecesAndTheySpringHome) {
+    rig.run(pinball.opening + "\nwait 1");
+    EXPECT_FALSE(rig.app().soundFXs.soundIsPlaying("monsterHit"));
+    const auto pieces = [this] {
+        std::vector<std::pair<std::string, double>> looks;
+        for (const Sighting& piece : find("Torque_Bounce*"))
+            looks.emplace_back(piece.name, piece.node->x);
+        return looks;
+    };
+    const auto atHome = pieces();
+
+    play(pinball, tierOf(MiniGameOutcome::Indigo));
+    rig.until([&] { return pieces() != atHome; });
+    EXPECT_TRUE(rig.app().soundFXs.soundIsPlaying("monsterHit"));
+    rig.run("until Torque_Start_01\nwait 1");
+    EXPECT_EQ(pieces(), atHome);
+}
+
+TEST_F(MultiPlay, TheZombieReelStopsWithThePrizePaidOnTheMark) {
+    const char* zombies[] = {"protagonist", "rowdy", "baby", "lawyer", "nurse", "rockStar", "cop"};
+    playEveryOutcome(zombieReel, [&](const OutcomeTier& tier, double payout) {
+        const Node* strip = find("Icon_Box").at(0).node->parent();
+        rig.until([&] { return !rig.runtime().clock.isTweening(*strip); });
+
+        const Rect mark = find("Icon_Box").at(3).area;
+        EXPECT_EQ(mark.x, 3 * 185);
+        EXPECT_EQ(mark.width, 185);
+        EXPECT_TRUE(mark.contains(find(zombies[static_cast<int>(tier.outcome)]).back().area.centre()));
+        const auto prizes = find(decimal(payout));
+        EXPECT_TRUE(std::ranges::any_of(prizes, [&](const Sighting& prize) {
+            return prize.node->parent() == strip && mark.contains(prize.area.centre());
+        }));
+    });
+}
+
+TEST_F(MultiPlay, ALateAnswerKeepsTheWheelWhirlingAndSounding) {
+    rig.run(wheel.opening);
+    rig.hold("UserMiniGame.play");
+    rig.run("server bonus Violet\ntap " + wheel.control + "\nwait 8");
+    const Node& face = *find("WheelOfFortune").at(0).node;
+    EXPECT_TRUE(rig.runtime().clock.isTweening(face));
+    EXPECT_TRUE(rig.app().soundFXs.soundIsPlaying("wheelSpin"));
+
+    rig.release("UserMiniGame.play");
+    rig.run("until Win: 200\nwait 0.5\nbalance");
+    EXPECT_FALSE(rig.runtime().clock.isTweening(face));
+    EXPECT_FALSE(rig.app().soundFXs.soundIsPlaying("wheelSpin"));
+}
+
+class EachMultiPlay : public MultiPlay, public testing::WithParamInterface<Game> {
+protected:
+    const Game& game = GetParam();
+};
+
+TEST_P(EachMultiPlay, AnUnknownColourIsLoggedAndItsPayoutStillReachesTheResult) {
+    rig.run(game.opening);
+    rig.rewrite("UserMiniGame.play", [](net::Json& answer) { answer["outcome"] = "Pink"; answer["payout"] = 111; });
+    const double before = rig.app().hud.balance();
+    for (int plays = 0; plays < 3; ++plays)
+        rig.run("tap " + game.control);
+    rig.run("until Collect_BTN_01\nuntil 333");
+    EXPECT_EQ(rig.app().hud.balance(), before + 333);
+    EXPECT_THAT(rig.session().errorLog, testing::Contains(HasSubstr("Pink")));
+}
+
+TEST_P(EachMultiPlay, ALogoutInMidGameLeavesNoTimerTweenOrSound) {
+    const auto running = [this] {
+        const Runtime& runtime = rig.runtime();
+        return std::tuple(runtime.clock.timerCount(), runtime.clock.tweenCount(), runtime.audio.channelCount());
+    };
+    for (const double seconds : {0.0, 1.0, 2.7, 5.5}) {
+        rig.run("restart\nuntil Login_Guest_01");
+        const auto onLoginPage = running();
+        rig.run(game.opening + "\ntap " + game.control);
+        rig.wait(seconds);
+        rig.run("navigate logout\nuntil Login_Guest_01\nwait 0.1");
+        EXPECT_EQ(running(), onLoginPage) << seconds;
+    }
+}
+
+TEST_P(EachMultiPlay, ALostConnectionLeadsToTheLoginPageAndKeepsWhatWasPaid) {
+    rig.run(game.opening);
+    play(game, tierOf(MiniGameOutcome::Green));
+    rig.run("wait 0.1\nbalance\nnetwork down\ntap " + game.control + "\nuntil Internet Connection Lost\ntap OK");
+    rig.run("network up\ninclude common/guest.inc\nbalance");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bonus, EachMultiPlay, testing::Values(wheel, pinball, zombieReel));
+
+} // namespace
+} // namespace game
