@@ -16,7 +16,8 @@ struct FortuneWheelVars {
     static constexpr Metric scoreBaseX = across(0), scoreBaseY = down(605);
 
     static constexpr Metric wheelBaseX = across(500), wheelBaseY = down(-30);
-    static constexpr Metric wheelX = across(542).on(Profile::iPad3, 536), wheelY = down(12).on(Profile::iPad3, 280);
+    static constexpr Metric wheelX = across(542).on(Profile::iPad3, 536),
+                            wheelY = down(12).on(Profile::iPad3, 280);
     static constexpr Metric wheelCapX = across(825), wheelCapY = down(320);
     static constexpr Metric spinbutX = across(780), spinbutY = down(246);
     /// From the wheel's centre to the lamps on its base.
@@ -24,7 +25,8 @@ struct FortuneWheelVars {
 
     static constexpr Metric winIndicatorX = across(65), winIndicatorY = down(270);
     static constexpr Metric betLblTxtX = across(130).on(Profile::iPad3, 120), betLblTxtY = down(300);
-    static constexpr Metric betLblTxtWidth = across(155), betLblTxtHeight = down(45), betLblTxtSize = down(40);
+    static constexpr Metric betLblTxtWidth = across(155), betLblTxtHeight = down(45),
+                            betLblTxtSize = down(40);
     static constexpr Metric betTxtX = across(140), betTxtY = down(335);
     static constexpr Metric betTxtWidth = across(144), betTxtHeight = down(60), betTxtSize = down(50);
 
@@ -44,7 +46,8 @@ struct FortuneWheelVars {
     static constexpr Metric spinsLeftLblHeight = detail::counter(90, 26);
     static constexpr Metric spinsLeftLblSize = detail::counter(40, 24);
     static constexpr Metric spinsLeftX = detail::counter(-100, 78), spinsLeftY = detail::counter(404.1, 48);
-    static constexpr Metric spinsLeftWidth = detail::counter(40, 40), spinsLeftHeight = detail::counter(50, 50);
+    static constexpr Metric spinsLeftWidth = detail::counter(40, 40),
+                            spinsLeftHeight = detail::counter(50, 50);
     static constexpr Metric spinsLeftSize = detail::counter(42, 42).on(Profile::iPad3, 90);
 
     static constexpr Metric winningsLblX = detail::counter(-100, 875);
@@ -53,8 +56,10 @@ struct FortuneWheelVars {
     static constexpr Metric winningsLblSize = detail::counter(24, 24);
 
     static constexpr Metric spinNoLblX = detail::counter(-100, 850), spinNoLblY = detail::counter(-100, 57);
-    static constexpr Metric spinNoLblWidth = detail::counter(98, 98), spinNoLblHeight = detail::counter(20, 20);
-    static constexpr Metric spinNoLblSize = detail::counter(18, 18), spinNoLblOffsetY = detail::counter(1, 25);
+    static constexpr Metric spinNoLblWidth = detail::counter(98, 98),
+                            spinNoLblHeight = detail::counter(20, 20);
+    static constexpr Metric spinNoLblSize = detail::counter(18, 18),
+                            spinNoLblOffsetY = detail::counter(1, 25);
     static constexpr Metric winPerSpinX = detail::counter(-100, 929), winPerSpinY = detail::counter(-100, 52);
     static constexpr Metric winPerSpinWidth = detail::counter(40, 40);
     static constexpr Metric winPerSpinHeight = detail::counter(29, 29);

@@ -18,7 +18,8 @@ struct RarevuZiraVars {
     static constexpr Metric pointsTxtSize{25, 50, 20, 40, 25, 25, 25};
 
     static constexpr Metric winPerSpinX = across(547.5), winPerSpinY = down(516);
-    static constexpr Metric winPerSpinWidth = across(200), winPerSpinHeight = down(56), winPerSpinSize = down(46);
+    static constexpr Metric winPerSpinWidth = across(200), winPerSpinHeight = down(56),
+                            winPerSpinSize = down(46);
     static constexpr Metric totalWinX = across(527.5), totalWinY = down(622);
     static constexpr Metric totalWinWidth = across(240), totalWinHeight = down(70), totalWinSize = down(58);
     static constexpr Metric spinLeftX = across(880), spinLeftY = down(420);

@@ -21,7 +21,8 @@ struct VozizEdirive2Vars {
     struct Pit {
         Spot monster, glow, rewardTxt, fence;
     };
-    static constexpr Spot pit1{{57, 114, 120, 240, 66.6, 154, 92.45}, {128, 256, 87, 174, 63.85, 63.85, 112.65}};
+    static constexpr Spot pit1{{57, 114, 120, 240, 66.6, 154, 92.45},
+                               {128, 256, 87, 174, 63.85, 63.85, 112.65}};
     /// Left and right in turn, from the top.
     static constexpr std::array<Pit, 6> pits{{
         {spot(154.65, 85.5), pit1, spot(137, 122), spot(87.55, 187.4)},
@@ -31,9 +32,10 @@ struct VozizEdirive2Vars {
         {spot(153.4, 430.15), spot(91.2, 457.85), spot(130, 467), spot(86.1, 532.45)},
         {spot(970.55, 430.1), spot(908.35, 457.85), spot(953.25, 466.85), spot(903.3, 532.45)},
     }};
-    static constexpr Metric reward1TxtWidth = across(68.5), reward1TxtHeight = down(53), reward1TxtSize = down(40);
+    static constexpr Metric reward1TxtWidth = across(68.5), reward1TxtHeight = down(53),
+                            reward1TxtSize = down(40);
 
-    static constexpr std::array mushrooms{spot(542.75, 52.8), spot(542.75, 242.5), spot(542.95, 451.05),
+    static constexpr std::array mushrooms{spot(542.75, 52.8),  spot(542.75, 242.5), spot(542.95, 451.05),
                                           spot(408.1, 547.15), spot(677.7, 545.95), spot(688, -28.3)};
     static constexpr Spot leftWheel = spot(-64.25, -64.5), rightWheel = spot(1218.8, -64.5);
 

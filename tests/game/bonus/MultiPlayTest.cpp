@@ -35,7 +35,8 @@ const Game zombieReel{"ZombieReel", "include common/zombie-reel.inc", "Spin_01_U
 class MultiPlay : public testing::Test {
 protected:
     MultiPlay() {
-        rig.rewrite("UserMiniGame.play", [this](net::Json& answer) { paid_ = answer["payout"].get<double>(); });
+        rig.rewrite("UserMiniGame.play",
+                    [this](net::Json& answer) { paid_ = answer["payout"].get<double>(); });
     }
 
     /// Taps the control, and gives what the server then pays for that outcome.
@@ -74,7 +75,8 @@ protected:
         rig.run("shot " + file);
         const Surface saved(IMG_Load(file.c_str()));
         const Surface picture(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_RGB888, 0));
-        return static_cast<const Uint32*>(picture->pixels)[int(point.y) * picture->pitch / 4 + int(point.x)] & 0xFFFFFF;
+        return static_cast<const Uint32*>(picture->pixels)[int(point.y) * picture->pitch / 4 + int(point.x)] &
+               0xFFFFFF;
     }
 
     Rig rig;
@@ -88,7 +90,8 @@ TEST_F(MultiPlay, TheWheelRestsWithThePointerOnTheColourPaid) {
         rig.run("until Win: " + decimal(payout));
         // In line with the pointer, and clear of the segment's lettering and glints.
         const double pointerY = find("WheelOfFortune_Arrow_Counter").at(0).area.centre().y;
-        EXPECT_EQ(colorAt({find("WheelOfFortune_Top").at(0).area.centre().x - 172, pointerY + 13}), tier.color);
+        EXPECT_EQ(colorAt({find("WheelOfFortune_Top").at(0).area.centre().x - 172, pointerY + 13}),
+                  tier.color);
     });
 }
 
@@ -118,7 +121,8 @@ TEST_F(MultiPlay, TheBallHitsPiecesOnItsWayAndSinksBelowThePrizePaid) {
             return;
         }
         const auto bowls = find("Torque_Platform*");
-        EXPECT_TRUE(std::ranges::any_of(bowls, [&](const Sighting& bowl) { return bowl.area.contains(rest); }));
+        EXPECT_TRUE(
+            std::ranges::any_of(bowls, [&](const Sighting& bowl) { return bowl.area.contains(rest); }));
         EXPECT_EQ(textAt({rest.x, rest.y - 70}), decimal(payout));
     });
 }
@@ -179,7 +183,10 @@ protected:
 
 TEST_P(EachMultiPlay, AnUnknownColourIsLoggedAndItsPayoutStillReachesTheResult) {
     rig.run(game.opening);
-    rig.rewrite("UserMiniGame.play", [](net::Json& answer) { answer["outcome"] = "Pink"; answer["payout"] = 111; });
+    rig.rewrite("UserMiniGame.play", [](net::Json& answer) {
+        answer["outcome"] = "Pink";
+        answer["payout"] = 111;
+    });
     const double before = rig.app().hud.balance();
     for (int plays = 0; plays < 3; ++plays)
         rig.run("tap " + game.control);
@@ -191,7 +198,8 @@ TEST_P(EachMultiPlay, AnUnknownColourIsLoggedAndItsPayoutStillReachesTheResult) 
 TEST_P(EachMultiPlay, ALogoutInMidGameLeavesNoTimerTweenOrSound) {
     const auto running = [this] {
         const Runtime& runtime = rig.runtime();
-        return std::tuple(runtime.clock.timerCount(), runtime.clock.tweenCount(), runtime.audio.channelCount());
+        return std::tuple(runtime.clock.timerCount(), runtime.clock.tweenCount(),
+                          runtime.audio.channelCount());
     };
     for (const double seconds : {0.0, 1.0, 2.7, 5.5}) {
         rig.run("restart\nuntil Login_Guest_01");
@@ -206,7 +214,8 @@ TEST_P(EachMultiPlay, ALogoutInMidGameLeavesNoTimerTweenOrSound) {
 TEST_P(EachMultiPlay, ALostConnectionLeadsToTheLoginPageAndKeepsWhatWasPaid) {
     rig.run(game.opening);
     play(game, tierOf(MiniGameOutcome::Green));
-    rig.run("wait 0.1\nbalance\nnetwork down\ntap " + game.control + "\nuntil Internet Connection Lost\ntap OK");
+    rig.run("wait 0.1\nbalance\nnetwork down\ntap " + game.control +
+            "\nuntil Internet Connection Lost\ntap OK");
     rig.run("network up\ninclude common/guest.inc\nbalance");
 }
 

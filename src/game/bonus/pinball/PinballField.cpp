@@ -19,14 +19,16 @@ void PinballField::drawPits(double wager) {
         const Vars::Pit& place = Vars::pits[index];
         add(image("Torque_Glow")).at(place.glow.x, place.glow.y).tint = tierOf(pit.outcome).color;
         Image& monster = add(image(pit.monster)).at(place.monster.x, place.monster.y);
-        pieces_.push_back({monster, [this, &monster, homeX = monster.x] { shove(monster, homeX, 0.04, 0.5); }});
+        pieces_.push_back(
+            {monster, [this, &monster, homeX = monster.x] { shove(monster, homeX, 0.04, 0.5); }});
         add(image(pit.fence)).at(place.fence.x, place.fence.y);
     }
     // After all the pictures, so that those are one draw call and the texts another.
     for (std::size_t index = 0; index < pinballPits.size(); ++index) {
         const double prize = wager * tierOf(pinballPits[index].outcome).multiplier;
         const Spot& place = Vars::pits[index].rewardTxt;
-        add(label(decimal(prize), font::impact, Vars::reward1TxtWidth, Vars::reward1TxtHeight, Vars::reward1TxtSize))
+        add(label(decimal(prize), font::impact, Vars::reward1TxtWidth, Vars::reward1TxtHeight,
+                  Vars::reward1TxtSize))
             .at(place.x, place.y)
             .outlined(0x10163A);
     }

@@ -12,7 +12,8 @@ PinballPump::PinballPump(App& app, Art art, int balls) : View(app, std::move(art
     add(image("Torque_Pump_02")).at(Vars::pipeX, Vars::pipeY);
     for (int index = 0; index < balls; ++index)
         ballsImage_.emplace_back(
-            add(image("Torque_Ball")).at(Vars::ballsImageX + index * Vars::ballsImageOffset, Vars::ballsImageY));
+            add(image("Torque_Ball"))
+                .at(Vars::ballsImageX + index * Vars::ballsImageOffset, Vars::ballsImageY));
     ball_ = add(image("Torque_Ball"));
     add(image("Torque_Pump_01")).at(Vars::pipeX, Vars::pipeY);
     fan_ = add(image("Torque_Pump_Fan")).at(VozizEdiriveVars::fanX, VozizEdiriveVars::fanY);
@@ -33,7 +34,10 @@ void PinballPump::load() {
             tween(*icon, 1).by({.x = icon->width()});
     }
     fanRounds_ = 0;
-    fanTween_ = tween(*fan_, 0.3).by({.rotation = -360}).ease(Ease::Linear).repeat(Tween::endless).onRepeat([this] { ++fanRounds_; });
+    fanTween_ =
+        tween(*fan_, 0.3).by({.rotation = -360}).ease(Ease::Linear).repeat(Tween::endless).onRepeat([this] {
+            ++fanRounds_;
+        });
 }
 
 void PinballPump::throBall(std::vector<Point> path, Callback landed) {

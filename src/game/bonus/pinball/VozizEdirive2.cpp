@@ -32,8 +32,9 @@ void VozizEdirive2::drawField() {
                   .at(VozizEdiriveVars::cannonX, VozizEdiriveVars::cannonY)
                   .onTap([this] { cannonLit(); });
     add(image("Torque_Text_Base")).at(Vars::totalWinBaseX, Vars::totalWinBaseY);
-    totalWinTxt_ = add(label("", font::impact, Vars::totalWinTxtWidth, Vars::totalWinTxtHeight, Vars::totalWinTxtSize))
-                       .at(Vars::totalWinTxtX, Vars::totalWinTxtY);
+    totalWinTxt_ =
+        add(label("", font::impact, Vars::totalWinTxtWidth, Vars::totalWinTxtHeight, Vars::totalWinTxtSize))
+            .at(Vars::totalWinTxtX, Vars::totalWinTxtY);
     showTotal();
     resetCannon();
 }
@@ -61,7 +62,10 @@ void VozizEdirive2::cannonLit() {
 }
 
 void VozizEdirive2::addBlowParticle() {
-    add(app.embedded.particles("blow1", "megaWinParticle")).emitAt(Vars::blowX, Vars::blowY).start(0.5).disposeAtEnd();
+    add(app.embedded.particles("blow1", "megaWinParticle"))
+        .emitAt(Vars::blowX, Vars::blowY)
+        .start(0.5)
+        .disposeAtEnd();
 }
 
 void VozizEdirive2::ballPotted(double winAmt) {

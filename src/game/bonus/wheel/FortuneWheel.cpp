@@ -31,7 +31,8 @@ void FortuneWheel::createWheel() {
     add(image("WheelOfFortune_Top")).at(Vars::wheelCapX, Vars::wheelCapY);
     drawTexts();
     tally_ = add(make<WheelTally>(app, plays_.count));
-    spinBtn_ = add(button("Wheel_Spin_BTN_01")).at(Vars::spinbutX, Vars::spinbutY).onTap([this] { spinNow(); });
+    spinBtn_ =
+        add(button("Wheel_Spin_BTN_01")).at(Vars::spinbutX, Vars::spinbutY).onTap([this] { spinNow(); });
     resetWeel();
 }
 

@@ -25,12 +25,15 @@ void RarevuZira::start() {
 
 void RarevuZira::drawGame() {
     add(image("Background")).scaled(Vars::bgScaleX, 1);
-    spinBtn_ = add(button("Spin_01_UI", "Spin_02_UI")).at(Vars::spinbutX, Vars::spinbutY).onTap([this] { startSpin(); });
+    spinBtn_ = add(button("Spin_01_UI", "Spin_02_UI")).at(Vars::spinbutX, Vars::spinbutY).onTap([this] {
+        startSpin();
+    });
     totalWin_ = add(label("0", font::impact, Vars::totalWinWidth, Vars::totalWinHeight, Vars::totalWinSize))
                     .at(Vars::totalWinX, Vars::totalWinY)
                     .colored(0xFFD95A);
-    winPerSpin_ = add(label("", font::impact, Vars::winPerSpinWidth, Vars::winPerSpinHeight, Vars::winPerSpinSize))
-                      .at(Vars::winPerSpinX, Vars::winPerSpinY);
+    winPerSpin_ =
+        add(label("", font::impact, Vars::winPerSpinWidth, Vars::winPerSpinHeight, Vars::winPerSpinSize))
+            .at(Vars::winPerSpinX, Vars::winPerSpinY);
     reel_ = add(make<ZombieReel>(app, art(), plays_.wager));
 }
 
@@ -46,7 +49,9 @@ void RarevuZira::startSpin() {
     ++betCount_;
     play(plays_.wager, [this](const PlayResult& result) {
         totalAmt_ += result.payout;
-        after(2, [this, result] { reel_->stopOn(result.outcome, [this, result] { reelStopped(result.payout); }); });
+        after(2, [this, result] {
+            reel_->stopOn(result.outcome, [this, result] { reelStopped(result.payout); });
+        });
     });
     reel_->spin();
     showSpinLeft();
@@ -55,10 +60,11 @@ void RarevuZira::startSpin() {
 void RarevuZira::showSpinLeft() {
     const int left = plays_.count - betCount_;
     const std::string text = left == 0 ? "Final Spin" : "Spins Left:   " + decimal(left);
-    TextField& notice = add(label(text, font::impact, Vars::spinLeftWidth, Vars::spinLeftHeight, Vars::spinLeftSize))
-                            .at(Vars::spinLeftX, Vars::spinLeftY)
-                            .colored(0xCCFF52)
-                            .outlined(0x100C16);
+    TextField& notice =
+        add(label(text, font::impact, Vars::spinLeftWidth, Vars::spinLeftHeight, Vars::spinLeftSize))
+            .at(Vars::spinLeftX, Vars::spinLeftY)
+            .colored(0xCCFF52)
+            .outlined(0x100C16);
     tween(notice, 1.5)
         .from({.x = notice.x - 2 * notice.width(), .y = notice.y - 2.5 * notice.height(), .scale = 5})
         .ease(Ease::BounceOut);

@@ -27,14 +27,18 @@ ZombieReel::ZombieReel(App& app, Art art, double wager) : View(app, std::move(ar
     for (int cell = 0; cell < cells; ++cell)
         add(image("Icon_Box")).at(cell * pitch, Vars::reelSpriteY);
     for (int cell = 0; cell < cells; ++cell)
-        add(label(decimal(wager * outcomeTiers[cell % zombies].multiplier), font::impact, Vars::pointsTxtWidth,
-                  Vars::pointsTxtHeight, Vars::pointsTxtSize))
+        add(label(decimal(wager * outcomeTiers[cell % zombies].multiplier), font::impact,
+                  Vars::pointsTxtWidth, Vars::pointsTxtHeight, Vars::pointsTxtSize))
             .at(cell * pitch, Vars::pointsTxtY);
 }
 
 void ZombieReel::spin() {
     playSound("reelSpin", 1, 999);
-    tween(*this, secondsPerCopy).from({.x = -2 * copyWidth}).to({.x = -copyWidth}).ease(Ease::Linear).repeat(Tween::endless);
+    tween(*this, secondsPerCopy)
+        .from({.x = -2 * copyWidth})
+        .to({.x = -copyWidth})
+        .ease(Ease::Linear)
+        .repeat(Tween::endless);
 }
 
 void ZombieReel::stopOn(MiniGameOutcome outcome, Callback atRest) {

@@ -60,8 +60,13 @@ void base(Canvas& c) {
 void pointer(Canvas& c) {
     const double middle = hub.y - Vars::winIndicatorY, tip = Vars::wheelX - Vars::winIndicatorX + 34;
     badge(c,
-          polygon({{260, middle - 20}, {tip - 84, middle - 20}, {tip - 98, middle - 52}, {tip, middle},
-                   {tip - 98, middle + 52}, {tip - 84, middle + 20}, {260, middle + 20}}),
+          polygon({{260, middle - 20},
+                   {tip - 84, middle - 20},
+                   {tip - 98, middle - 52},
+                   {tip, middle},
+                   {tip - 98, middle + 52},
+                   {tip - 84, middle + 20},
+                   {260, middle + 20}}),
           {.fill = red, .rim = 6, .shadow = 7});
     for (double x = 322; x < tip - 36; x += 36)
         bulb(c, {x, middle}, 6);
@@ -96,13 +101,20 @@ void titleBar(Canvas& c) {
         c.stroke(polyline({{x, 0}, {x, board.y + 10}}), gold, 5);
     plate(c, board, {.fill = Paint{0x7A28C8, 0x34106C}, .radius = 34, .rim = 5, .gloss = 0.6, .shadow = 8});
     bulbs(c, rounded(board.inset(16), 22), 31, 4.5);
-    text(c, "Zuvoz I Vid", board.centre(), {.size = 84, .face = Face::script, .fill = gold, .outline = cocoa, .width = board.w - 70, .spacing = 5});
+    text(c, "Zuvoz I Vid", board.centre(),
+         {.size = 84,
+          .face = Face::script,
+          .fill = gold,
+          .outline = cocoa,
+          .width = board.w - 70,
+          .spacing = 5});
 }
 
 void bottomBar(Canvas& c) {
     c.fill(c.box(), {0x2A1048, fruitPalette.dark});
     c.fill(Rect{0, 0, 1.0 * c.width(), 4}, goldRim);
-    const Rect message{Vars::winTxtX, Vars::winTxtY - Vars::scoreBaseY, Vars::winTxtWidth, Vars::winTxtHeight};
+    const Rect message{Vars::winTxtX, Vars::winTxtY - Vars::scoreBaseY, Vars::winTxtWidth,
+                       Vars::winTxtHeight};
     well(c, message.inset(-18, -4), 22, 3);
     for (double x : {message.x - 50, message.right() + 50})
         star(c, {x, message.centre().y}, 20);
@@ -119,7 +131,8 @@ void spinningRing(Canvas& c) {
     c.stroke(circle(centre, 100), goldRim, 8);
     for (double degrees = 0; degrees < 360; degrees += 90) {
         c.stroke(Path().arc(centre, 80, degrees, degrees + 55), sunlight, 7);
-        c.fill(polygon({centre.polar(68, degrees + 55), centre.polar(92, degrees + 55), centre.polar(80, degrees + 72)}),
+        c.fill(polygon({centre.polar(68, degrees + 55), centre.polar(92, degrees + 55),
+                        centre.polar(80, degrees + 72)}),
                sunlight);
     }
 }

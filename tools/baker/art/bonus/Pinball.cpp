@@ -46,7 +46,8 @@ void city(Canvas& c, double level, Color wall, double light, unsigned seed) {
 
 void shout(Canvas& c, std::string_view word, Point at, double turn) {
     c.with({.about = at, .turn = turn}, [&] {
-        badge(c, starShape(at, 46, 11, 0.7).scaled(1.35, 0.9, at), {.fill = yellow, .rimFill = cocoa, .gloss = 0});
+        badge(c, starShape(at, 46, 11, 0.7).scaled(1.35, 0.9, at),
+              {.fill = yellow, .rimFill = cocoa, .gloss = 0});
         text(c, word, at, {.size = 27, .fill = red, .outline = cocoa});
     });
 }
@@ -57,7 +58,9 @@ void floorAndRail(Canvas& c) {
     const double drain = game::PinballPaths::arr7.back().x + ballSize;
     glow(c, {drain, 730}, 130, Color(0xFF3A20, 0.9));
     for (Rect slab : {Rect{-30, top, drain - 70 + 30, 120}, Rect{drain + 70, top, 700, 120}})
-        plate(c, slab, {.fill = Paint{0x5A1418, comicPalette.dark}, .radius = 20, .rim = 4, .gloss = 0.3, .shadow = 6});
+        plate(
+            c, slab,
+            {.fill = Paint{0x5A1418, comicPalette.dark}, .radius = 20, .rim = 4, .gloss = 0.3, .shadow = 6});
     text(c, multiplierText(game::MiniGameOutcome::Red), {drain, 688}, {.size = 36, .outline = 0x5C0808});
     emoji(c, "🦸", {50, 682}, 62);
     well(c, {Vars::ballsImageX - 14, intakeY - 29, 320, 60}, 30, 3);
@@ -88,7 +91,8 @@ void field(Canvas& c) {
     c.fill(lane, Paint{Color(0x7CD2FF, 0.3), Color(0x7CD2FF, 0.05), Color(0x7CD2FF, 0.3)}.across());
     for (int step = 0; step < 6; ++step) {
         const Point tip{nozzleX, 400.0 - step * 56};
-        c.stroke(polyline({tip.moved(-18, 18), tip, tip.moved(18, 18)}), sunlight.alpha(0.9 - step * 0.13), 8);
+        c.stroke(polyline({tip.moved(-18, 18), tip, tip.moved(18, 18)}), sunlight.alpha(0.9 - step * 0.13),
+                 8);
     }
     floorAndRail(c);
 }
@@ -97,7 +101,8 @@ void field(Canvas& c) {
 void pitGlow(Canvas& c) {
     const Vars::Pit& pit = Vars::pits[0];
     const Rect prize = Rect{pit.rewardTxt.x - pit.glow.x, pit.rewardTxt.y - pit.glow.y, Vars::reward1TxtWidth,
-                            Vars::reward1TxtHeight}.inset(-17, 4);
+                            Vars::reward1TxtHeight}
+                           .inset(-17, 4);
     c.soft(rounded(prize.inset(-6, -3), 24), white, 10);
     c.fill(polygon({prize.at(0.08, 0.8), prize.at(0.92, 0.8), {c.width() - 6.0, 100}, {6, 100}}),
            {white.alpha(0.75), white.alpha(0.2)});
@@ -110,7 +115,8 @@ void fence(Canvas& c, game::MiniGameOutcome outcome) {
     const Rect mouth{6, 4, c.width() - 12.0, 46};
     const double bottom = c.height() - 7.0;
     badge(c,
-          Path().move(mouth.at(0, 0.5))
+          Path()
+              .move(mouth.at(0, 0.5))
               .curve({mouth.x, bottom - 14}, {mouth.x + 36, bottom}, {mouth.centre().x, bottom})
               .curve({mouth.right() - 36, bottom}, {mouth.right(), bottom - 14}, mouth.at(1, 0.5))
               .close(),
@@ -134,7 +140,8 @@ void monster(Canvas& c, Color color, int kind) {
             c.fill(circle(root.moved(side * 5, -13), 4), yellow);
         }
     }
-    plate(c, body, {.fill = shaded(color.lighter(0.15)), .radius = 17, .rim = 2, .rimFill = dark, .gloss = 0.5});
+    plate(c, body,
+          {.fill = shaded(color.lighter(0.15)), .radius = 17, .rim = 2, .rimFill = dark, .gloss = 0.5});
     const int eyes = 1 + kind % 3;
     const double eyeRadius = 11.0 - 1.9 * eyes;
     for (int index = 0; index < eyes; ++index) {
@@ -154,20 +161,24 @@ void mushroom(Canvas& c, double t) {
         plate(c, {20, 34, 28, 30}, {.fill = cream, .radius = 11, .rim = 2, .rimFill = cocoa, .gloss = 0});
         for (double x : {29.0, 39.0})
             c.fill(ellipse(around({x, 53}, 4, 8 - 5 * t)), cocoa);
-        const Path cap = Path().move({4, 35}).curve({4, -7}, {64, -7}, {64, 35}).curve({64, 49}, {4, 49}, {4, 35}).close();
+        const Path cap =
+            Path().move({4, 35}).curve({4, -7}, {64, -7}, {64, 35}).curve({64, 49}, {4, 49}, {4, 35}).close();
         badge(c, cap, {.fill = shaded(Color(0xE5302A).mixed(0xFFC828, t)), .rim = 2.5, .rimFill = cocoa});
-        for (Rect dot : {Rect{26, 10, 16, 13}, Rect{10, 24, 12, 12}, Rect{46, 24, 12, 12}, Rect{29, 31, 10, 8}})
+        for (Rect dot :
+             {Rect{26, 10, 16, 13}, Rect{10, 24, 12, 12}, Rect{46, 24, 12, 12}, Rect{29, 31, 10, 8}})
             c.fill(ellipse(dot), snow);
     });
 }
 
 void ball(Canvas& c) {
-    disc(c, c.centre(), ballSize / 2 - 2, {.fill = Paint{0xFFFFFF, 0xC8ECFF, 0x4C8CD8}, .rim = 1.5, .rimFill = ink});
+    disc(c, c.centre(), ballSize / 2 - 2,
+         {.fill = Paint{0xFFFFFF, 0xC8ECFF, 0x4C8CD8}, .rim = 1.5, .rimFill = ink});
     star(c, c.centre(), 13, 0xE5302A);
 }
 
 void cog(Canvas& c) {
-    badge(c, starShape(c.centre(), wheelSize / 2 - 3, 14, 0.82), {.fill = Color(0xF2B830), .rimFill = cocoa, .gloss = 0, .shadow = 0});
+    badge(c, starShape(c.centre(), wheelSize / 2 - 3, 14, 0.82),
+          {.fill = Color(0xF2B830), .rimFill = cocoa, .gloss = 0, .shadow = 0});
     for (int degrees = 0; degrees < 360; degrees += 45)
         c.fill(wedge(c.centre(), 0, 42, degrees, degrees + 45), Color(degrees % 90 ? 0xFFF6E0 : 0xE5302A));
     c.stroke(circle(c.centre(), 42), cocoa, 3);
@@ -183,7 +194,8 @@ Drawing onPump(void (*half)(Canvas&)) {
 void pumpBack(Canvas& c) {
     c.stroke(Path().move({1116, 560}).curve({1116, 505}, {1160, 530}, {1210, 530}), Color(0x2C3450), 13);
     c.stroke(Path().move({1116, 560}).curve({1116, 505}, {1160, 530}, {1210, 530}), Color(0xA8B4CC), 7);
-    plate(c, {1084, 548, 64, 130}, {.fill = Paint{0x1C5CD0, 0x7CD2FF, 0x1C4CB0}.across(), .radius = 26, .gloss = 0});
+    plate(c, {1084, 548, 64, 130},
+          {.fill = Paint{0x1C5CD0, 0x7CD2FF, 0x1C4CB0}.across(), .radius = 26, .gloss = 0});
     const Point gauge{1114, 590};
     disc(c, gauge, 21, {.fill = cream, .rim = 4});
     c.stroke(Path().arc(gauge, 12, 290, 360), red, 4);
@@ -207,7 +219,8 @@ void pumpFront(Canvas& c) {
 void fan(Canvas& c) {
     const Point axle = c.centre();
     for (int degrees = 0; degrees < 360; degrees += 30)
-        c.fill(polygon({axle.polar(30, degrees), axle.polar(fanSize / 2 - 1, degrees + 4), axle.polar(fanSize / 2 - 1, degrees + 24)}),
+        c.fill(polygon({axle.polar(30, degrees), axle.polar(fanSize / 2 - 1, degrees + 4),
+                        axle.polar(fanSize / 2 - 1, degrees + 24)}),
                Color(degrees % 60 ? 0xE4ECFA : 0x58B8FF));
 }
 
@@ -235,7 +248,8 @@ const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("VozizEdirive2", "VozizEdirive.png");
     int kind = 0;
     for (const game::PinballPit& pit : game::pinballPits) {
-        atlas.add(std::string(pit.monster), 48, 52, [&](Canvas& c) { monster(c, game::tierOf(pit.outcome).color, kind++); });
+        atlas.add(std::string(pit.monster), 48, 52,
+                  [&](Canvas& c) { monster(c, game::tierOf(pit.outcome).color, kind++); });
         atlas.add(std::string(pit.fence), 168, 92, [&](Canvas& c) { fence(c, pit.outcome); });
     }
     atlas.add("Torque_Glow", 158, 102, pitGlow);

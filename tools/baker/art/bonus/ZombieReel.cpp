@@ -14,7 +14,9 @@ constexpr Rect mark{game::markedCell * pitch, film.y, pitch, film.h};
 constexpr Color slime = zombiePalette.light;
 
 void filmFrame(Canvas& c) {
-    const Path window = rounded({(pitch - Vars::zombieSize) / 2 - 8, Vars::zombieOffsetY, Vars::zombieSize + 16, Vars::zombieSize}, 12);
+    const Path window = rounded(
+        {(pitch - Vars::zombieSize) / 2 - 8, Vars::zombieOffsetY, Vars::zombieSize + 16, Vars::zombieSize},
+        12);
     c.fill(c.box(), {0x342840, 0x14101C, 0x241C30});
     c.layer({.erase = true}, [&] {
         c.fill(window, black);
@@ -24,7 +26,8 @@ void filmFrame(Canvas& c) {
     });
     c.stroke(window, goldRim, 2.5);
     const Rect prize{0, Vars::pointsTxtY - film.y, Vars::pointsTxtWidth, Vars::pointsTxtHeight};
-    plate(c, {12, prize.y + 3, pitch - 24, prize.h - 3}, {.fill = Paint{0x6C2CA8, 0x381060}, .radius = pill, .rim = 1.5, .gloss = 0.4, .shadow = 0});
+    plate(c, {12, prize.y + 3, pitch - 24, prize.h - 3},
+          {.fill = Paint{0x6C2CA8, 0x381060}, .radius = pill, .rim = 1.5, .gloss = 0.4, .shadow = 0});
     chip(c, {30, prize.centre().y + 1}, 11);
 }
 
@@ -33,7 +36,8 @@ void deadTree(Canvas& c, Point root, double degrees, double length, Chance& chan
     c.stroke(polyline({root, fork}), zombiePalette.dark, length / 4.5);
     if (length > 14)
         for (double side : {-1.0, 1.0})
-            deadTree(c, fork, degrees + side * chance.between(14, 42), length * chance.between(0.6, 0.78), chance);
+            deadTree(c, fork, degrees + side * chance.between(14, 42), length * chance.between(0.6, 0.78),
+                     chance);
 }
 
 void graveyard(Canvas& c) {
@@ -66,10 +70,16 @@ void scoreStone(Canvas& c) {
     const Rect total{Vars::totalWinX, Vars::totalWinY, Vars::totalWinWidth, Vars::totalWinHeight};
     const Rect win{Vars::winPerSpinX, Vars::winPerSpinY, Vars::winPerSpinWidth, Vars::winPerSpinHeight};
     plate(c, {total.x - 44, win.y - 62, total.w + 88, 400},
-          {.fill = Paint{0x9098A8, 0x4C5264, 0x30343F}, .radius = 110, .rim = 6, .rimFill = grey, .gloss = 0.3, .shadow = 10});
+          {.fill = Paint{0x9098A8, 0x4C5264, 0x30343F},
+           .radius = 110,
+           .rim = 6,
+           .rimFill = grey,
+           .gloss = 0.3,
+           .shadow = 10});
     for (const auto& [field, name] : {std::pair{win, "WIN"}, {total, "TOTAL WIN"}}) {
         well(c, field.inset(-8, 0), 16, 3);
-        text(c, name, field.at(0.5, 0).moved(0, -21), {.size = 28, .fill = slime, .outline = zombiePalette.dark});
+        text(c, name, field.at(0.5, 0).moved(0, -21),
+             {.size = 28, .fill = slime, .outline = zombiePalette.dark});
     }
 }
 
@@ -84,7 +94,8 @@ void lightBox(Canvas& c) {
     c.fill(mark, Paint{0xFFFFE8, slime}.radial());
     for (const auto& [edge, away] : {std::pair{mark.y, -1.0}, {mark.bottom(), 1.0}}) {
         const Point tip{mark.centre().x, edge + away * 3};
-        badge(c, polygon({tip, tip.moved(-32, away * 40), tip.moved(32, away * 40)}), {.fill = red, .rim = 5, .shadow = 4});
+        badge(c, polygon({tip, tip.moved(-32, away * 40), tip.moved(32, away * 40)}),
+              {.fill = red, .rim = 5, .shadow = 4});
     }
 }
 
@@ -93,7 +104,11 @@ void background(Canvas& c) {
     scoreStone(c);
     lightBox(c);
     text(c, "Rarevu Zira", {mark.centre().x, 52},
-         {.size = 86, .face = Face::script, .fill = Paint{0xF4FFC0, slime, 0x58A818}, .outline = zombiePalette.dark, .glow = slime.alpha(0.5)});
+         {.size = 86,
+          .face = Face::script,
+          .fill = Paint{0xF4FFC0, slime, 0x58A818},
+          .outline = zombiePalette.dark,
+          .glow = slime.alpha(0.5)});
 }
 
 const Recipe recipe([](Bakery& out) {
