@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/Inlay.h"
 #include "engine/RuntimeFixture.h"
 #include "engine/Shapes.h"
 #include "engine/text/GlyphAtlas.h"
@@ -63,6 +64,26 @@ TEST_F(Drawing, OnlyAChangeOfPageBlendOrClipCostsADrawCall) {
     EXPECT_EQ(calls(), 3);
     clipped.add(make<RoundedShape>(200, 200, 0, 0xFFFFFF));
     EXPECT_EQ(calls(), 4);
+}
+
+TEST_F(Drawing, AnInlaidPictureSharesItsAtlasDrawCallWhetherOrNotEitherWasUploaded) {
+    Window window(runtime, {.offscreen = true});
+    writePicture("face.png", 64, 64, 0x00FF00);
+    Texture face;
+    runtime.loader.decodePicture(scope, runtime.loader.folder().read("face.png"), "face",
+                                 [&face](Texture decoded) { face = decoded; });
+    while (runtime.loader.pending() > 0)
+        runtime.loader.deliver();
+
+    const Texture atlas = plain(0xFF0000);
+    content.add(make<Image>(atlas));
+    for (const int x : {0, 20}) {
+        content.add(make<Image>(inlay(face, atlas.part({1.0 * x, 20, 20, 20}, "spare")))).at(100 + x, 0);
+        const Surface picture = shot(window);
+        EXPECT_EQ(colorAt(picture, 110 + x, 10), 0x00FF00U) << x;
+        EXPECT_EQ(colorAt(picture, 10 + x, 10), 0xFF0000U) << x;
+    }
+    EXPECT_EQ(measureFrame(runtime).drawCalls, 1);
 }
 
 TEST_F(Drawing, ShowsPicturesShapesAndClipsWhereTheyAre) {

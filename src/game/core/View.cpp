@@ -2,7 +2,6 @@
 
 #include "device/Analytics.h"
 #include "engine/Runtime.h"
-#include "engine/TextInput.h"
 #include "game/core/NavigationEvent.h"
 #include "game/core/SoundManager.h"
 
@@ -59,12 +58,6 @@ TextStyle View::style(std::string_view font, double size, Color color) const {
 Ref<TextField> View::label(std::string text, std::string_view font, double width, double height,
                            double size) const {
     return make<TextField>(width, height, std::move(text), style(font, size));
-}
-
-TextInput& View::addInput(double width, double height, TextStyle style) {
-    const Ref<TextInput> input = make<TextInput>(width, height, std::move(style));
-    scope().onEnd([input] { input->dispose(); });
-    return app.runtime.stage.inputs().add(input);
 }
 
 void View::navigate(std::string_view id) {

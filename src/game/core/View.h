@@ -7,10 +7,6 @@
 #include "game/core/App.h"
 #include "net/Query.h"
 
-namespace engine {
-class TextInput;
-}
-
 namespace game {
 
 namespace font {
@@ -49,8 +45,6 @@ protected:
     /// White, centred and shrinking to fit, until told otherwise.
     Ref<TextField> label(std::string text, std::string_view font, double width, double height,
                          double size) const;
-    /// On the input layer, so in stage coordinates. It leaves with this view.
-    TextInput& addInput(double width, double height, TextStyle style);
 
     Timer after(double seconds, Callback callback) { return app.clock.after(scope(), seconds, callback); }
     Timer every(double seconds, Callback callback) { return app.clock.every(scope(), seconds, callback); }

@@ -75,7 +75,8 @@ const Recipe recipe([](Bakery& out) {
     auto copy = [&](Canvas& c) { c.draw(scene, c.box()); };
     out.pictureAt("Embedded/splash_iPad2.png", 1280, 720, copy);
     out.picture("Splash", "splashScreen.png", 1280, 720, copy);
-    out.picture("RoomPreloaders", "shim.png", 1280, 720, [](Canvas& c) { c.fill(c.box(), 0x04040E); });
+    // One flat colour, which the game stretches over the stage.
+    out.picture("RoomPreloaders", "shim.png", 16, 9, [](Canvas& c) { c.fill(c.box(), 0x04040E); });
     out.pictureAt("Embedded/icon.png", 256, 256, icon);
 });
 

@@ -1,0 +1,106 @@
+#include "driver/Sight.h"
+#include "engine/Window.h"
+#include "game/core/GlobalVars.h"
+#include "game/core/MachineState.h"
+#include "support/Rig.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+using namespace game;
+
+namespace {
+
+struct BuddiesRoom : testing::Test {
+    Rig rig;
+
+    BuddiesRoom() { rig.run("include common/buddies.inc"); }
+
+    void enterAgain() { rig.run("tap Home_01_HUD\ntap VaDizUvoze_Icon"); }
+    void expectSettled() { rig.run("wait 5\nbalance"); }
+
+    int mostDrawCallsUntil(const char* name) {
+        int most = 0;
+        rig.until([&] {
+            most = std::max(most, measureFrame(rig.runtime()).drawCalls);
+            return rig.sees(name);
+        });
+        return most;
+    }
+};
+
+TEST_F(BuddiesRoom, EachCellShowsTheFriendOfItsSymbolWithinTheDrawCallBudget) {
+    rig.run("server spin small\ntap Spin_01_UI");
+    EXPECT_LE(mostDrawCallsUntil("Payline *"), 40);
+
+    const std::vector<driver::Sighting> sights = driver::look(rig.runtime().stage);
+    const std::vector<FriendSymbol>& friends = rig.app().machine.machineConfig.friends;
+    int cells = 0;
+    for (std::size_t index = 1; index < sights.size(); ++index)
+        if (const auto record = std::ranges::find(friends, sights[index].name, &FriendSymbol::sym);
+            record != friends.end()) {
+            EXPECT_EQ(sights[index - 1].name, "picture:" + record->friend_id);
+            ++cells;
+        }
+    EXPECT_EQ(cells, reelCount * rowCount);
+
+    rig.run("tap Edit_01_Buddies\nuntil Room_04_PopUp_BG\nwait 1\ntap Frame_Friends_FB#2");
+    EXPECT_LE(mostDrawCallsUntil("OK_01"), 60);
+}
+
+TEST_F(BuddiesRoom, ASaveInMidSpinStillCreditsTheWinOnce) {
+    for (const bool answerIsLate : {false, true}) {
+        const double before = rig.server().account().chips;
+        if (answerIsLate)
+            rig.hold("UserGame.spin");
+        rig.run("server spin five-times\ntap Spin_01_UI\ntap Edit_01_Buddies\ntap BTN_Done_Buddy_01\n"
+                "gone Room_04_PopUp_BG\nuntil Spin_01_UI");
+        rig.release("UserGame.spin");
+        expectSettled();
+        EXPECT_EQ(rig.server().account().chips, before + 400);
+    }
+}
+
+TEST_F(BuddiesRoom, PicturesThatNeverComeGiveWayToPlaceholdersAndAreDroppedWhenLate) {
+    rig.hold("1007/picture");
+    enterAgain();
+    rig.run(
+        "wait 5\nabsent Edit_01_Buddies\nuntil Edit_01_Buddies\nuntil friendPic\nabsent Room_04_PopUp_BG");
+
+    enterAgain();
+    rig.run("wait 2\nnavigate logout");
+    rig.release("1007/picture");
+    rig.wait(1);
+    const GlobalVars& globals = rig.app().globals;
+    EXPECT_FALSE(globals.ZUVIR_SLOTS_SET);
+    EXPECT_TRUE(std::ranges::none_of(globals.ZUVIR_SYMBOL_TEXTURE,
+                                     [](const auto& entry) { return entry.has_value(); }));
+}
+
+TEST_F(BuddiesRoom, AShortListOpensTheRoomAndAsksForAWholeOne) {
+    rig.rewrite("Machine.getConfig",
+                [](net::Json& answer) { answer["user_info"]["frn_inf"]["frnds_info"].erase(11); });
+    enterAgain();
+    rig.run("until picture:100000000001007\ntap BTN_Done_Buddy_01\nuntil Oops! Symbols Left Empty");
+}
+
+TEST_F(BuddiesRoom, ASaveThatGivesUpLeadsToTheLoginPage) {
+    rig.run("network drop UserSlotFrnds.update\ntap Edit_01_Buddies\ntap BTN_Done_Buddy_01\n"
+            "until Internet Connection Lost\ntap OK\nuntil Login_Facebook_01\nabsent Room_04_PopUp_BG");
+}
+
+TEST_F(BuddiesRoom, ALevelUpOverThePickerOutlastsTheSaveAndUnlocksTheLobbysNextRoom) {
+    rig.run("server level 8\nserver xp-to-go 1\nrestart\ninclude common/facebook.inc\n"
+            "include common/buddies-door.inc\nserver spin loss\ntap Spin_01_UI\ntap Edit_01_Buddies");
+    rig.hold("UserSlotFrnds.update");
+    rig.run("tap BTN_Done_Buddy_01\nuntil LevelUp_Base");
+    rig.release("UserSlotFrnds.update");
+    rig.run("gone Room_04_PopUp_BG\nuntil Spin_01_UI\ntap Collect_Reward_BTN_01\ntap BTN_PlayNow_01\n"
+            "until PayTable_BTN_01_UI");
+    EXPECT_EQ(rig.app().globals.ROOM_ID, "VavodIduzOraro");
+    expectSettled();
+}
+
+} // namespace
