@@ -2,6 +2,7 @@
 
 #include "driver/Script.h"
 #include "driver/Sight.h"
+#include "engine/Window.h"
 #include "net/Remoting.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,15 @@ void Rig::until(const std::function<bool()>& holds) {
 
 bool Rig::sees(std::string_view name) {
     return !driver::find(runtime().stage, name).empty();
+}
+
+int Rig::mostDrawCallsUntil(std::string_view name) {
+    int most = 0;
+    until([&] {
+        most = std::max(most, engine::measureFrame(runtime()).drawCalls);
+        return sees(name);
+    });
+    return most;
 }
 
 void Rig::rewrite(std::string action, std::function<void(net::Json&)> change) {

@@ -24,6 +24,8 @@ public:
     /// Throws when 30 s of game time pass first.
     void until(const std::function<bool()>& holds);
     bool sees(std::string_view name);
+    /// Of the frames that pass until the name is in sight.
+    int mostDrawCallsUntil(std::string_view name);
 
     /// Changes the JSON "response" of every later gateway answer to the action. Needs <nlohmann/json.hpp>.
     void rewrite(std::string action, std::function<void(net::Json&)> change);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TextInput.h"
 #include "game/core/View.h"
 
 namespace game {

@@ -1,5 +1,4 @@
 #include "driver/Sight.h"
-#include "engine/Window.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/MachineState.h"
 #include "support/Rig.h"
@@ -20,20 +19,11 @@ struct BuddiesRoom : testing::Test {
 
     void enterAgain() { rig.run("tap Home_01_HUD\ntap VaDizUvoze_Icon"); }
     void expectSettled() { rig.run("wait 5\nbalance"); }
-
-    int mostDrawCallsUntil(const char* name) {
-        int most = 0;
-        rig.until([&] {
-            most = std::max(most, measureFrame(rig.runtime()).drawCalls);
-            return rig.sees(name);
-        });
-        return most;
-    }
 };
 
 TEST_F(BuddiesRoom, EachCellShowsTheFriendOfItsSymbolWithinTheDrawCallBudget) {
     rig.run("server spin small\ntap Spin_01_UI");
-    EXPECT_LE(mostDrawCallsUntil("Payline *"), 40);
+    EXPECT_LE(rig.mostDrawCallsUntil("Payline *"), 40);
 
     const std::vector<driver::Sighting> sights = driver::look(rig.runtime().stage);
     const std::vector<FriendSymbol>& friends = rig.app().machine.machineConfig.friends;
@@ -47,7 +37,7 @@ TEST_F(BuddiesRoom, EachCellShowsTheFriendOfItsSymbolWithinTheDrawCallBudget) {
     EXPECT_EQ(cells, reelCount * rowCount);
 
     rig.run("tap Edit_01_Buddies\nuntil Room_04_PopUp_BG\nwait 1\ntap Frame_Friends_FB#2");
-    EXPECT_LE(mostDrawCallsUntil("OK_01"), 60);
+    EXPECT_LE(rig.mostDrawCallsUntil("OK_01"), 60);
 }
 
 TEST_F(BuddiesRoom, ASaveInMidSpinStillCreditsTheWinOnce) {

@@ -1,5 +1,4 @@
 #include "driver/Sight.h"
-#include "engine/Window.h"
 #include "game/core/BetHud.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/LobbyState.h"
@@ -44,15 +43,6 @@ struct MachineTest : testing::Test {
                 rows.at(static_cast<std::size_t>((sight.area.centre().y - 96) / 162)).push_back(sight.name);
         return rows;
     }
-
-    int mostDrawCallsUntil(const char* name) {
-        int most = 0;
-        rig.until([&] {
-            most = std::max(most, measureFrame(rig.runtime()).drawCalls);
-            return rig.sees(name);
-        });
-        return most;
-    }
 };
 
 } // namespace
@@ -71,8 +61,8 @@ TEST_F(MachineTest, EveryRoomHasItsSymbolsAndKeepsToTheDrawCallBudget) {
                 EXPECT_TRUE(app().machine.assets.findTexture(symbol)) << symbol;
 
         spin("mega");
-        EXPECT_LE(mostDrawCallsUntil("MegaWin"), 40);
-        EXPECT_LE(mostDrawCallsUntil("Spin_01_UI"), 60);
+        EXPECT_LE(rig.mostDrawCallsUntil("MegaWin"), 40);
+        EXPECT_LE(rig.mostDrawCallsUntil("Spin_01_UI"), 60);
         rig.run("tap Home_01_HUD\nbalance");
         EXPECT_FALSE(app().globals.MEGAWIN_ASSETS);
     }
