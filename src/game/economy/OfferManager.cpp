@@ -8,8 +8,6 @@
 #include "game/economy/InappiOS.h"
 #include "game/economy/OfferArtwork.h"
 #include "game/economy/PackOffer.h"
-#include "game/layout/StoreVars.h"
-#include "game/widgets/LoadingRing.h"
 
 #include <utility>
 
@@ -28,7 +26,6 @@ void OfferManager::startOfferManager() {
 void OfferManager::openPackOffer(const PackOffer& offer) {
     toFront();
     add(shim(0.6));
-    spinner_ = add(make<LoadingRing>(app)).at(StoreVars::loadereeX, StoreVars::loadereeY);
     Showing showing{.file = offer.artwork, .next = [this] { openSpecialPack(); }};
     for (const std::string& storeId : offer.storeIds)
         showing.buys.emplace_back([this, storeId] { buy(storeId); });
@@ -49,7 +46,6 @@ void OfferManager::openSpecialPack() {
 }
 
 void OfferManager::download(const Showing& showing) {
-    spinner_->visible = true;
     const std::string url = app.globals.data.BASE_RES_URL + "/" + app.globals.DEVICE + "/" + showing.file;
     fetch(app, scope(), {.url = url}, [this, showing](const net::HttpResponse& response) {
         if (response.ok())
@@ -79,7 +75,6 @@ void OfferManager::decode(const Showing& showing, std::string_view file) {
 
 void OfferManager::show(const Showing& showing, const OfferArtwork& artwork, const Texture& picture) {
     toFront();
-    spinner_->visible = false;
     Image& poster = add(make<Image>(picture.part(artwork.poster, showing.file)));
     const auto lay = [&](const OfferArtwork::Control& control) -> Button& {
         const Texture pressed =

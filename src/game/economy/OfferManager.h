@@ -31,8 +31,6 @@ private:
     void download(const Showing& showing);
     void decode(const Showing& showing, std::string_view file);
     void show(const Showing& showing, const OfferArtwork& artwork, const Texture& picture);
-
-    Ref<Node> spinner_;
 };
 
 } // namespace game

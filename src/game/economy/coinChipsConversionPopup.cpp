@@ -53,7 +53,7 @@ void coinChipsConversionPopup::drawSwitch() {
         Lmc(app, app.login).makeCall("Progress.covtConsStats", {{"status", on ? 1 : 0}});
     };
     add(make<CheckBox>(texture("CheckBox"), texture("CheckBox_selected"),
-                       app.globals.COINSTOCHIPS_AUTO_CONVERT, store))
+                       app.globals.COINSTOCHIPS_AUTO_CONVERT, store, texture("CheckBox")))
         .at(Vars::checkBoxX, Vars::checkBoxY)
         .sized(Vars::checkBoxSize, Vars::checkBoxSize);
     add(label("Convert Coins automatically to Chips.", font::regular, Vars::checkBoxLblWidth,

@@ -19,4 +19,9 @@ constexpr Metric centred(double x) {
         .on(Profile::iPhone2, x - 70);
 }
 
+/// An x inside a popup whose content stands 88 further left on the narrower stages.
+constexpr Metric wideStageX(double x) {
+    return everywhere(x).pads(x - 88).tabs(x - 88).on(Profile::iPhone1, x - 88);
+}
+
 } // namespace game

@@ -1,35 +1,35 @@
 #pragma once
 
-#include "game/layout/Metric.h"
+#include "game/layout/CentredRows.h"
 
 namespace game {
 
 struct ConvertPopupVars {
     /// The popup within its host. The rest is in the popup's own coordinates.
-    static constexpr Metric globalX = across(-44), globalY = down(-124);
-    static constexpr Metric popupBaseX = across(302), popupBaseY = down(150);
+    static constexpr Metric globalX = across(-30), globalY = down(-50);
+    static constexpr Metric popupBaseX = kept(302), popupBaseY = kept(150);
 
-    static constexpr Metric convertMessageTxtX = across(400), convertMessageTxtY = down(240);
-    static constexpr Metric convertMessageTxtWidth = across(428), convertMessageTxtHeight = down(30);
-    static constexpr Metric convertMessageTxtSize = down(25);
+    static constexpr Metric convertMessageTxtX = wideStageX(400), convertMessageTxtY = kept(240);
+    static constexpr Metric convertMessageTxtWidth = kept(428), convertMessageTxtHeight = kept(30);
+    static constexpr Metric convertMessageTxtSize = kept(25);
 
-    static constexpr Metric coinBlcTxtX = across(398), coinBlcTxtY = down(400);
-    static constexpr Metric coinBlcTxtWidth = across(115), coinBlcTxtHeight = down(65);
-    static constexpr Metric coinBlcTxtSize = down(30);
+    static constexpr Metric coinBlcTxtX = wideStageX(398), coinBlcTxtY = kept(400);
+    static constexpr Metric coinBlcTxtWidth = kept(115), coinBlcTxtHeight = kept(65);
+    static constexpr Metric coinBlcTxtSize = kept(30);
 
-    static constexpr Metric chipsBlsTxtX = across(698), chipsBlsTxtY = down(400);
-    static constexpr Metric chipsBlsTxtWidth = across(115), chipsBlsTxtHeight = down(65);
-    static constexpr Metric chipsBlsTxtSize = down(30);
+    static constexpr Metric chipsBlsTxtX = wideStageX(698), chipsBlsTxtY = kept(400);
+    static constexpr Metric chipsBlsTxtWidth = kept(115), chipsBlsTxtHeight = kept(65);
+    static constexpr Metric chipsBlsTxtSize = kept(30);
 
-    static constexpr Metric convertBtnX = across(476), convertBtnY = down(480);
-    static constexpr Metric convertBtnTxtX = across(488), convertBtnTxtY = down(490);
-    static constexpr Metric convertBtnTxtWidth = across(230), convertBtnTxtHeight = down(33);
-    static constexpr Metric convertBtnTxtSize = down(30);
+    static constexpr Metric convertBtnX = wideStageX(476), convertBtnY = kept(480);
+    static constexpr Metric convertBtnTxtX = wideStageX(488), convertBtnTxtY = kept(490);
+    static constexpr Metric convertBtnTxtWidth = kept(230), convertBtnTxtHeight = kept(33);
+    static constexpr Metric convertBtnTxtSize = kept(30);
 
-    static constexpr Metric checkBoxX = across(413), checkBoxY = down(540), checkBoxSize = down(34);
-    static constexpr Metric checkBoxLblX = across(460), checkBoxLblY = down(540);
-    static constexpr Metric checkBoxLblWidth = across(360), checkBoxLblHeight = down(30);
-    static constexpr Metric checkBoxLblSize = down(25);
+    static constexpr Metric checkBoxX = wideStageX(413), checkBoxY = kept(540), checkBoxSize = kept(34);
+    static constexpr Metric checkBoxLblX = wideStageX(460), checkBoxLblY = kept(540);
+    static constexpr Metric checkBoxLblWidth = kept(360), checkBoxLblHeight = kept(30);
+    static constexpr Metric checkBoxLblSize = kept(25);
 };
 
 } // namespace game

@@ -56,9 +56,9 @@ struct GiftPopupVars {
                             convertBtnTxtHeight = down(44).noTabs();
     static constexpr Metric convertBtnTxtSize = down(36).phones(167).noTabs();
     static constexpr Metric smallChipsX = across(480).noTabs(), smallChipsY = down(63).noTabs();
-    /// The cross on the corner of the conversion popup.
-    static constexpr Metric crossBtnX = across(832).on(Profile::iPhone2, 800);
-    static constexpr Metric crossBtnY = down(12).phones(115);
+    /// The cross on the corner of the conversion popup, clear of its rate message.
+    static constexpr Metric crossBtnX = across(828).on(Profile::iPhone2, 800);
+    static constexpr Metric crossBtnY = down(86).phones(115);
 
     // The lists' windows: their corners on the stage, and by how much they are smaller than the list base
     static constexpr Metric recX{144, 288, 124, 248, 2, 90, 180};

@@ -24,8 +24,10 @@ struct PaytableVars {
     static constexpr Metric allSymMsgTxtSize = stripY(30);
 
     // The cards that the symbols stand on; a line symbol's is placed from the symbol's corner
-    static constexpr Metric featuresCardX = stripX(62), featuresCardY = stripY(100);
-    static constexpr Metric symbolCardOffsetX = stripX(-38), symbolCardOffsetY = stripY(-34);
+    static constexpr Metric featuresCardX = stripX(58), featuresCardY = stripY(102);
+    /// The picture is three ends wide, and its middle third is stretched.
+    static constexpr Metric featuresCardWidth = stripX(1042), featuresCardEnd = stripX(32);
+    static constexpr Metric symbolCardOffsetX = stripX(-38), symbolCardOffsetY = stripY(-68);
 
     // Jackpot
     static constexpr Metric jackpotImageX = stripX(100), jackpotImageZuVirX = stripX(150);

@@ -6,7 +6,7 @@ namespace game {
 
 /// What stands on a row is given for the first; each further one is `chipsDistance` lower.
 struct StoreVars {
-    /// The spinner's centre, also for the offers.
+    /// The spinner's centre.
     static constexpr Metric loadereeX = across(638), loadereeY = down(444);
 
     static constexpr Metric popupBaseX = across(158), popupBaseY = down(60);

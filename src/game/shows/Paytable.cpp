@@ -8,7 +8,13 @@
 
 namespace game {
 
+namespace {
+
 using Vars = PaytableVars;
+
+constexpr Color headingOutline = 0x140A20;
+
+} // namespace
 
 Paytable::Paytable(App& app) : Paytable(app, PaytableStyle::general(app.globals.ROOM_ID)) {}
 
@@ -41,7 +47,7 @@ void Paytable::drawFrame() {
 }
 
 void Paytable::drawStrip(Group& scrollSprite, const PaytableStrip& strip) {
-    scrollSprite.add(image("Paytable_Features")).at(Vars::featuresCardX, Vars::featuresCardY);
+    drawFeaturesCard(scrollSprite);
     for (const Point slot : strip.slots)
         scrollSprite.add(image("Paytable_Card"))
             .at(slot + Point{Vars::symbolCardOffsetX, Vars::symbolCardOffsetY});
@@ -49,17 +55,39 @@ void Paytable::drawStrip(Group& scrollSprite, const PaytableStrip& strip) {
     Group& beneath = scrollSprite.add(make<Group>());
     for (const PaytableStrip::Symbol& symbol : strip.symbols)
         if (const Texture picture = findTexture(symbol.name)) {
-            underlay(beneath, symbol);
-            scrollSprite.add(make<Image>(picture)).at(symbol.corner).scaled(symbol.scaleX, symbol.scaleY);
+            Image& shown = scrollSprite.add(make<Image>(picture));
+            underlay(beneath, symbol.name, shown.at(symbol.corner).scaled(symbol.scaleX, symbol.scaleY));
         }
     for (const PaytableStrip::Text& text : strip.texts)
         drawText(scrollSprite, text);
+}
+
+void Paytable::drawFeaturesCard(Group& scrollSprite) {
+    const Texture card = texture("Paytable_Features");
+    const double end = Vars::featuresCardEnd;
+    Point corner{Vars::featuresCardX, Vars::featuresCardY};
+    Rect third{0, 0, end, card.height()};
+    for (const double width : {end, Vars::featuresCardWidth - 2 * end, end}) {
+        scrollSprite.add(make<Image>(card.part(third, "Paytable_Features")))
+            .at(corner)
+            .sized(width, third.height);
+        corner.x += width;
+        third.x += end;
+    }
+}
+
+void Paytable::underlay(Group& layer, const std::string& /*name*/, const Image& symbol) {
+    layer.add(image("Paytable_Reel"))
+        .centredAt(symbol.bounds().centre())
+        .scaled(symbol.scaleX, symbol.scaleY);
 }
 
 void Paytable::drawText(Group& scrollSprite, const PaytableStrip::Text& text) {
     using Kind = PaytableStrip::Text::Kind;
     TextStyle look = text.kind == Kind::Heading ? style(font::impact, text.size, style_.titleColor)
                                                 : style(font::bold, text.size, style_.contentColor);
+    if (text.kind == Kind::Heading)
+        look.outline = headingOutline;
     if (text.kind == Kind::Pay) {
         look.align = Align::Left;
         look.shrinkToFit = false;

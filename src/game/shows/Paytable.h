@@ -14,13 +14,14 @@ public:
 protected:
     Paytable(App& app, const PaytableStyle& style);
 
-    /// Draws whatever shows through the symbol.
-    virtual void underlay(Group& /*layer*/, const PaytableStrip::Symbol& /*symbol*/) {}
+    /// Draws what lies beneath the symbol on the reels.
+    virtual void underlay(Group& layer, const std::string& name, const Image& symbol);
 
 private:
     void onAddedToStage() override;
     void drawFrame();
     void drawStrip(Group& scrollSprite, const PaytableStrip& strip);
+    void drawFeaturesCard(Group& scrollSprite);
     void drawText(Group& scrollSprite, const PaytableStrip::Text& text);
     void close(Button& homeBtn);
 

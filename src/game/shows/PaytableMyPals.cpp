@@ -5,13 +5,13 @@
 
 namespace game {
 
-void PaytableMyPals::underlay(Group& layer, const PaytableStrip::Symbol& symbol) {
+void PaytableMyPals::underlay(Group& layer, const std::string& name, const Image& symbol) {
     // The offset grows with the symbol, or the enlarged jackpot's window would miss its picture.
     const Point offset = Point{symbol.scaleX, symbol.scaleY} * FriendsToReelVars::friendsPicPickerOffset;
     layer.add(image("friendPic"))
-        .at(symbol.corner + offset)
+        .at(Point{symbol.x, symbol.y} + offset)
         .scaled(symbol.scaleX, symbol.scaleY)
-        .setTexture(FacebookFriendsPic(app).pictureOn(symbol.name));
+        .setTexture(FacebookFriendsPic(app).pictureOn(name));
 }
 
 } // namespace game

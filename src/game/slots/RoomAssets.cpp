@@ -37,7 +37,7 @@ void loadRoomAssets(App& app, const Scope& scope, const RoomSkin& skin, Callback
                     std::function<void(double)> progress) {
     AssetManager& assets = app.machine.assets;
     const std::string& room = app.globals.ROOM_ID;
-    for (const char* file : {"PaytableBg.png", "Background.xml", "Reelelements.xml"})
+    for (const char* file : {"PaytableBg.png", "PaytableCards.xml", "Background.xml", "Reelelements.xml"})
         assets.enqueue(artPath(room, file));
     for (const std::string& file : skin.artFiles)
         assets.enqueue(artPath(room, file));

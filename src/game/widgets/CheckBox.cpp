@@ -2,8 +2,12 @@
 
 namespace game {
 
-CheckBox::CheckBox(Texture off, Texture on, bool checked, std::function<void(bool)> onChange)
-    : Chained(checked ? on : off), off_(std::move(off)), on_(std::move(on)), checked_(checked) {
+CheckBox::CheckBox(Texture off, Texture on, bool checked, std::function<void(bool)> onChange, Texture pressed)
+    : Chained(checked ? on : off, pressed),
+      off_(std::move(off)),
+      on_(std::move(on)),
+      pressed_(std::move(pressed)),
+      checked_(checked) {
     onTap([this, onChange = std::move(onChange)] {
         setChecked(!checked_);
         onChange(checked_);
@@ -12,7 +16,7 @@ CheckBox::CheckBox(Texture off, Texture on, bool checked, std::function<void(boo
 
 void CheckBox::setChecked(bool checked) {
     checked_ = checked;
-    setTextures(checked ? on_ : off_);
+    setTextures(checked ? on_ : off_, pressed_);
 }
 
 } // namespace game

@@ -70,6 +70,46 @@ TEST(Purchase, FailsWithBothAlertsWhenTheAppStoreCannotKeepItsReceipt) {
     EXPECT_TRUE(rig.sent("Istore.get").empty());
 }
 
+TEST(Purchase, IsGrantedOnceThoughItsAnswerIsLostAndTheRequestIsSentAgain) {
+    Rig rig;
+    rig.run(openStore);
+    rig.run("network lose Gstore.get");
+    rig.run(buy);
+    rig.run("server get chips = 90000\n network up\n balance 90000\n wait 10\n balance");
+    EXPECT_EQ(rig.sent("Gstore.get").size(), 2);
+    EXPECT_EQ(owned(rig), 0);
+}
+
+TEST(Purchase, IsNotCreditedAgainByAnAnswerThatComesAfterTheNextLogin) {
+    Rig rig;
+    rig.hold("Gstore.get");
+    rig.run(openStore);
+    rig.run(buy);
+    rig.run("server get chips = 90000\n navigate logout");
+    rig.run(openStore);
+    rig.run("until Big Cash");
+    rig.release("Gstore.get");
+    rig.until([&] { return owned(rig) == 0; });
+    rig.run("balance 90000\n balance");
+}
+
+TEST(Purchase, ArrivesForEachOfTwoAppStoreValidationsThatAreOutTogether) {
+    Rig rig("--platform ios");
+    rig.hold("Istore.get");
+    rig.run("tap Login_Guest_01\n tap buy_btn_1\n tap Buy\n tap buy_btn_1\n tap Buy\n"
+            "tap closeBtn\n until specialSales*\n tap buy_btn_1\n until Big Cash");
+    rig.release("Istore.get");
+    rig.run("balance 50000\n balance");
+    EXPECT_EQ(rig.sent("Istore.get").size(), 2);
+}
+
+TEST(Store, ClosesAfterItsAlertOnADeviceWithoutTheAppStore) {
+    Rig rig;
+    rig.run("include common/guest.inc");
+    rig.app().globals.ANDROID = false;
+    rig.run("tap BuyChips_01\n until Appstore Not Supported\n absent Big Cash\n tap OK\n gone BuyChips_BG");
+}
+
 TEST(Store, CanBeClosedWhileItWaitsAndShowsThePacksThatThereAre) {
     Rig rig;
     rig.run("include common/guest.inc");

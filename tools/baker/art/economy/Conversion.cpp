@@ -17,7 +17,7 @@ void base(Canvas& c) {
     title(c, "Coins to Chips", {c.centre().x, 40}, 48);
     const Point rate = middle(Vars::convertMessageTxtX, Vars::convertMessageTxtY,
                               Vars::convertMessageTxtWidth, Vars::convertMessageTxtHeight);
-    plate(c, around(rate, 480, 42), {.fill = cream, .radius = pill, .rim = 2, .gloss = 0});
+    plate(c, around(rate.moved(-6, 0), 488, 42), {.fill = cream, .radius = pill, .rim = 2, .gloss = 0});
 
     const Point coins =
         middle(Vars::coinBlcTxtX, Vars::coinBlcTxtY, Vars::coinBlcTxtWidth, Vars::coinBlcTxtHeight);
@@ -31,7 +31,7 @@ void base(Canvas& c) {
     coin(c, coins.moved(-40, -70), 34, 35);
     coin(c, coins.moved(42, -72), 34, -35);
     coin(c, coins.moved(0, -86), 46);
-    riches::chipHeap(c, chips.moved(0, -52), 27);
+    riches::chipHeap(c, chips.moved(0, -50), 25);
 
     const Point between{(coins.x + chips.x) / 2, coins.y - 58};
     disc(c, between, 34, {.fill = green});
@@ -40,7 +40,7 @@ void base(Canvas& c) {
 
 const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("ConversionPopup", "PopupAssetsConvert.png");
-    atlas.add("Converter_BG", 624, 460, base);
+    atlas.add("Converter_BG", 606, 460, base);
     atlas.button({"ConvertPop_BTN_01", "ConvertPop_BTN_02"}, 254, 56,
                  [](Canvas& c) { plate(c, c.body(), {.fill = yellow}); });
 });

@@ -1,4 +1,4 @@
-#include "../Celebration.h"
+#include "Celebration.h"
 
 using namespace baker;
 
