@@ -7,7 +7,7 @@ namespace game {
 struct ConvertPopupVars {
     /// The popup within its host. The rest is in the popup's own coordinates.
     static constexpr Metric globalX = across(-30), globalY = down(-50);
-    static constexpr Metric popupBaseX = kept(302), popupBaseY = kept(150);
+    static constexpr Metric popupBaseX = wideStageX(302), popupBaseY = kept(150);
 
     static constexpr Metric convertMessageTxtX = wideStageX(400), convertMessageTxtY = kept(240);
     static constexpr Metric convertMessageTxtWidth = kept(428), convertMessageTxtHeight = kept(30);
