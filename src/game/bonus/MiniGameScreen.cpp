@@ -39,7 +39,10 @@ void MiniGameScreen::enqueueSound(const std::string& name, const std::string& fi
     sounds_.push_back(name);
 }
 
-void MiniGameScreen::loadArt(Callback draw) {
+void MiniGameScreen::getAtlas2(std::string_view folder, std::initializer_list<std::string_view> files,
+                               Callback draw) {
+    for (const std::string_view file : files)
+        assets.enqueue(artPath(folder, file));
     assets.load(scope(), [this, draw = std::move(draw)] {
         for (const std::string& name : sounds_)
             app.soundFXs.addSound(name, assets.sound(name));
@@ -48,7 +51,12 @@ void MiniGameScreen::loadArt(Callback draw) {
     });
 }
 
-void MiniGameScreen::play(double wager, std::function<void(const PlayResult&)> actOut) {
+Ref<StartButton> MiniGameScreen::roomSpinButton(Callback onPress) const {
+    const StartButton::Faces faces{texture("Spin_01_UI"), texture("Spin_02_UI"), texture("Spin_03_UI")};
+    return make<StartButton>(faces, std::move(onPress));
+}
+
+void MiniGameScreen::placeLmcCreditBet(double wager, std::function<void(const PlayResult&)> actOut) {
     const std::string& room = app.globals.ROOM_NO;
     Lmc(app, app.login)
         .on(LmcUserEvent::LMC_CREDIT_BET_CREATED,
@@ -63,7 +71,7 @@ void MiniGameScreen::play(double wager, std::function<void(const PlayResult&)> a
 }
 
 void MiniGameScreen::playWholeCredit(std::function<void(const PlayResult&)> actOut) {
-    play(net::parseNumber(app.globals.MINIGAME_CREDITWAGER).value_or(0), std::move(actOut));
+    placeLmcCreditBet(net::parseNumber(app.globals.MINIGAME_CREDITWAGER).value_or(0), std::move(actOut));
 }
 
 void MiniGameScreen::publishAchievement() {

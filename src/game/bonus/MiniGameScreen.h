@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/bonus/MiniGameOutcome.h"
+#include "game/bonus/StartButton.h"
 #include "game/core/Screen.h"
 
 namespace game {
@@ -28,11 +29,13 @@ protected:
 
     /// Queues a file of "sounds/SFX/", which becomes an effect of that name when loading ends.
     void enqueueSound(const std::string& name, const std::string& file);
-    /// Loads what is queued in `assets`, takes the ring away and calls `draw`.
-    void loadArt(Callback draw);
+    /// Loads the files of the game's art folder and the queued sounds, takes the ring away and calls `draw`.
+    void getAtlas2(std::string_view folder, std::initializer_list<std::string_view> files, Callback draw);
+    /// The start control of a game that borrows the room's art.
+    Ref<StartButton> roomSpinButton(Callback onPress) const;
 
     /// Sends one play, credits its payout and only then calls `actOut`. A failure leads to "logout".
-    void play(double wager, std::function<void(const PlayResult&)> actOut);
+    void placeLmcCreditBet(double wager, std::function<void(const PlayResult&)> actOut);
     /// The one play of a game that wagers all that the spin awarded.
     void playWholeCredit(std::function<void(const PlayResult&)> actOut);
 

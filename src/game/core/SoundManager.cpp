@@ -90,14 +90,21 @@ void SoundManager::fade(const std::string& name, double volume, double seconds, 
     const Playback* playback = mustBePlaying(name);
     if (!playback)
         return;
-    const auto apply = [this, name](double now) {
-        if (soundIsPlaying(name))
+    // A fade that outlasts its playback must leave the next one of that name alone.
+    const auto lasts = [this, name, channel = playback->channel] {
+        return channel.playing() && soundIsPlaying(name);
+    };
+    const auto apply = [this, name, lasts](double now) {
+        if (lasts())
             setVolume(name, now);
     };
     runtime_.clock.tween(fades_, seconds)
         .number(playback->volume, volume, apply)
         .ease(Ease::Linear)
-        .onEnd(then);
+        .onEnd([lasts, then = std::move(then)] {
+            if (lasts())
+                then();
+        });
 }
 
 } // namespace game

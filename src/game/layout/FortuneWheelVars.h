@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/layout/Metric.h"
+#include "game/layout/CentredRows.h"
 
 namespace game {
 
@@ -20,18 +20,15 @@ struct FortuneWheelVars {
                             wheelY = down(12).on(Profile::iPad3, 280);
     static constexpr Metric wheelCapX = across(825), wheelCapY = down(320);
     static constexpr Metric spinbutX = across(780), spinbutY = down(246);
-    /// From the wheel's centre to the lamps on its base.
-    static constexpr Metric lampRadius = down(367);
 
     static constexpr Metric winIndicatorX = across(65), winIndicatorY = down(270);
     static constexpr Metric betLblTxtX = across(130).on(Profile::iPad3, 120), betLblTxtY = down(300);
-    static constexpr Metric betLblTxtWidth = across(155), betLblTxtHeight = down(45),
-                            betLblTxtSize = down(40);
+    static constexpr Metric betLblTxtWidth = kept(155), betLblTxtHeight = down(45), betLblTxtSize = down(40);
     static constexpr Metric betTxtX = across(140), betTxtY = down(335);
-    static constexpr Metric betTxtWidth = across(144), betTxtHeight = down(60), betTxtSize = down(50);
+    static constexpr Metric betTxtWidth = kept(144), betTxtHeight = down(60), betTxtSize = down(50);
 
     static constexpr Metric winTxtX = across(85), winTxtY = down(625);
-    static constexpr Metric winTxtWidth = across(366).on(Profile::iPad3, 690).on(Profile::iPad3Tab, 510);
+    static constexpr Metric winTxtWidth = kept(366).on(Profile::iPad3, 690).on(Profile::iPad3Tab, 510);
     static constexpr Metric winTxtHeight = down(77), winTxtSize = down(65);
 
     static constexpr Metric spinCountBaseX = detail::counter(1, 41), spinCountBaseY = detail::counter(1, 24);

@@ -10,22 +10,20 @@ struct RarevuZiraVars {
     /// The width of a cell, and so the unit of all the reel's motion.
     static constexpr Metric distanceBWreels{150, 300, 140, 280, 140, 165, 185};
     static constexpr Metric reelSpriteY{185, 370, 136.5, 273, 141, 141, 151};
-    /// The square window of a cell's film frame: its side, and how far below the frame's top it begins.
-    static constexpr Metric zombieSize = across(146), zombieOffsetY = down(22);
     static constexpr Metric pointsTxtY{340, 680, 255, 510, 285, 285, 320};
     static constexpr Metric pointsTxtWidth{150, 300, 130, 260, 150, 150, 175};
     static constexpr Metric pointsTxtHeight{32.5, 65, 30, 60, 32.5, 32.5, 32.5};
     static constexpr Metric pointsTxtSize{25, 50, 20, 40, 25, 25, 25};
 
-    static constexpr Metric winPerSpinX = across(547.5), winPerSpinY = down(516);
+    static constexpr Metric winPerSpinX = across(535), winPerSpinY = down(516);
     static constexpr Metric winPerSpinWidth = across(200), winPerSpinHeight = down(56),
                             winPerSpinSize = down(46);
-    static constexpr Metric totalWinX = across(527.5), totalWinY = down(622);
+    static constexpr Metric totalWinX = across(515), totalWinY = down(622);
     static constexpr Metric totalWinWidth = across(240), totalWinHeight = down(70), totalWinSize = down(58);
-    static constexpr Metric spinLeftX = across(880), spinLeftY = down(420);
+    static constexpr Metric spinLeftX = across(840), spinLeftY = down(420);
     static constexpr Metric spinLeftWidth = across(360), spinLeftHeight = down(84), spinLeftSize = down(68);
 
-    static constexpr Metric spinbutX = across(985), spinbutY = down(548);
+    static constexpr Metric spinbutX = across(944), spinbutY = down(548);
 };
 
 } // namespace game

@@ -23,13 +23,15 @@ struct VozizEdirive2Vars {
     };
     static constexpr Spot pit1{{57, 114, 120, 240, 66.6, 154, 92.45},
                                {128, 256, 87, 174, 63.85, 63.85, 112.65}};
+    static constexpr Spot pit5{{59, 118, 118, 236, 66.6, 154, 91.2},
+                               {487, 974, 379, 758, 387.85, 387.85, 457.85}};
     /// Left and right in turn, from the top.
     static constexpr std::array<Pit, 6> pits{{
         {spot(154.65, 85.5), pit1, spot(137, 122), spot(87.55, 187.4)},
         {spot(970.75, 80.5), spot(908.35, 107.1), spot(953.25, 116.35), spot(903.45, 181.7)},
         {spot(375.35, 251.45), spot(313.15, 279.45), spot(357.75, 288.15), spot(308.15, 354.1)},
         {spot(753.55, 250.7), spot(691.35, 279.45), spot(737, 288.15), spot(686.2, 354.2)},
-        {spot(153.4, 430.15), spot(91.2, 457.85), spot(130, 467), spot(86.1, 532.45)},
+        {spot(153.4, 430.15), pit5, spot(130, 467), spot(86.1, 532.45)},
         {spot(970.55, 430.1), spot(908.35, 457.85), spot(953.25, 466.85), spot(903.3, 532.45)},
     }};
     static constexpr Metric reward1TxtWidth = across(68.5), reward1TxtHeight = down(53),
@@ -37,7 +39,8 @@ struct VozizEdirive2Vars {
 
     static constexpr std::array mushrooms{spot(542.75, 52.8),  spot(542.75, 242.5), spot(542.95, 451.05),
                                           spot(408.1, 547.15), spot(677.7, 545.95), spot(688, -28.3)};
-    static constexpr Spot leftWheel = spot(-64.25, -64.5), rightWheel = spot(1218.8, -64.5);
+    /// The wheels in the two upper corners.
+    static constexpr Spot mushroom6 = spot(-64.25, -64.5), mushroom7 = spot(1218.8, -64.5);
 
     static constexpr Metric pipeX = spot(1025.8, 457.7).x, pipeY = down(457.7);
     static constexpr Metric img_ballX{962, 1924, 907, 1814, 900.85, 988, 1042};

@@ -1,14 +1,10 @@
-#include "driver/Sight.h"
-#include "engine/Runtime.h"
 #include "engine/sdl/Handles.h"
+#include "game/bonus/BonusTest.h"
 #include "game/bonus/MiniGameOutcome.h"
-#include "game/core/BetHud.h"
 #include "game/core/Numbers.h"
 #include "game/core/SoundManager.h"
-#include "support/Rig.h"
 
 #include <SDL_image.h>
-#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <set>
@@ -16,23 +12,7 @@
 namespace game {
 namespace {
 
-using driver::Sighting;
-using testing::HasSubstr;
-
-/// How a player gets to one of the games, and what they tap to play.
-struct Game {
-    std::string name, opening, control;
-};
-
-void PrintTo(const Game& game, std::ostream* out) {
-    *out << game.name;
-}
-
-const Game wheel{"Wheel", "include common/wheel.inc", "Wheel_Spin_BTN_01"};
-const Game pinball{"Pinball", "include common/pinball.inc", "Torque_Start_01"};
-const Game zombieReel{"ZombieReel", "include common/zombie-reel.inc", "Spin_01_UI"};
-
-class MultiPlay : public testing::Test {
+class MultiPlay : public BonusTest {
 protected:
     MultiPlay() {
         rig.rewrite("UserMiniGame.play",
@@ -40,7 +20,7 @@ protected:
     }
 
     /// Taps the control, and gives what the server then pays for that outcome.
-    double play(const Game& game, const OutcomeTier& tier) {
+    double play(const BonusGame& game, const OutcomeTier& tier) {
         paid_.reset();
         rig.run("server bonus " + std::string(tier.name) + "\ntap " + game.control);
         rig.until([this] { return paid_.has_value(); });
@@ -48,26 +28,16 @@ protected:
     }
 
     /// Plays the seven outcomes, three to a game, and hands each over with its payout.
-    void playEveryOutcome(const Game& game, const std::function<void(const OutcomeTier&, double)>& check) {
+    void playEveryOutcome(const BonusGame& game,
+                          const std::function<void(const OutcomeTier&, double)>& check) {
         rig.run(game.opening);
         int plays = 0;
         for (const OutcomeTier& tier : outcomeTiers) {
             SCOPED_TRACE(tier.name);
             check(tier, play(game, tier));
-            if (++plays % 3 == 0)
-                rig.run("tap Collect_BTN_01\nbalance\ninclude common/bonus-spin.inc\nwait 1");
+            if (++plays % game.plays == 0)
+                playAgain();
         }
-    }
-
-    std::vector<Sighting> find(std::string_view name) { return driver::find(rig.runtime().stage, name); }
-
-    /// The topmost text whose box holds the point.
-    std::string textAt(Point point) {
-        std::string text;
-        for (const Sighting& sighting : driver::look(rig.runtime().stage))
-            if (!sighting.text.empty() && sighting.area.contains(point))
-                text = sighting.text;
-        return text;
     }
 
     Color colorAt(Point point) {
@@ -78,8 +48,6 @@ protected:
         return static_cast<const Uint32*>(picture->pixels)[int(point.y) * picture->pitch / 4 + int(point.x)] &
                0xFFFFFF;
     }
-
-    Rig rig;
 
 private:
     std::optional<double> paid_;
@@ -162,6 +130,16 @@ TEST_F(MultiPlay, TheZombieReelStopsWithThePrizePaidOnTheMark) {
     });
 }
 
+TEST_F(MultiPlay, TheWheelShowsItsWinAfterSixSecondsAndThenSpinsAgainWithItsSound) {
+    rig.run(wheel.opening + "\ntap " + wheel.control + "\nwait 5.9\nabsent Win: *\nwait 0.2");
+    EXPECT_TRUE(rig.sees("Win: *"));
+    rig.run("wait 1\nabsent " + wheel.control);
+
+    // The button is back a moment before the last fade of the spin's sound ends.
+    rig.run("tap " + wheel.control + "\nwait 1");
+    EXPECT_TRUE(rig.app().soundFXs.soundIsPlaying("wheelSpin"));
+}
+
 TEST_F(MultiPlay, ALateAnswerKeepsTheWheelWhirlingAndSounding) {
     rig.run(wheel.opening);
     rig.hold("UserMiniGame.play");
@@ -176,40 +154,10 @@ TEST_F(MultiPlay, ALateAnswerKeepsTheWheelWhirlingAndSounding) {
     EXPECT_FALSE(rig.app().soundFXs.soundIsPlaying("wheelSpin"));
 }
 
-class EachMultiPlay : public MultiPlay, public testing::WithParamInterface<Game> {
+class EachMultiPlay : public MultiPlay, public testing::WithParamInterface<BonusGame> {
 protected:
-    const Game& game = GetParam();
+    const BonusGame& game = GetParam();
 };
-
-TEST_P(EachMultiPlay, AnUnknownColourIsLoggedAndItsPayoutStillReachesTheResult) {
-    rig.run(game.opening);
-    rig.rewrite("UserMiniGame.play", [](net::Json& answer) {
-        answer["outcome"] = "Pink";
-        answer["payout"] = 111;
-    });
-    const double before = rig.app().hud.balance();
-    for (int plays = 0; plays < 3; ++plays)
-        rig.run("tap " + game.control);
-    rig.run("until Collect_BTN_01\nuntil 333");
-    EXPECT_EQ(rig.app().hud.balance(), before + 333);
-    EXPECT_THAT(rig.session().errorLog, testing::Contains(HasSubstr("Pink")));
-}
-
-TEST_P(EachMultiPlay, ALogoutInMidGameLeavesNoTimerTweenOrSound) {
-    const auto running = [this] {
-        const Runtime& runtime = rig.runtime();
-        return std::tuple(runtime.clock.timerCount(), runtime.clock.tweenCount(),
-                          runtime.audio.channelCount());
-    };
-    for (const double seconds : {0.0, 1.0, 2.7, 5.5}) {
-        rig.run("restart\nuntil Login_Guest_01");
-        const auto onLoginPage = running();
-        rig.run(game.opening + "\ntap " + game.control);
-        rig.wait(seconds);
-        rig.run("navigate logout\nuntil Login_Guest_01\nwait 0.1");
-        EXPECT_EQ(running(), onLoginPage) << seconds;
-    }
-}
 
 TEST_P(EachMultiPlay, ALostConnectionLeadsToTheLoginPageAndKeepsWhatWasPaid) {
     rig.run(game.opening);

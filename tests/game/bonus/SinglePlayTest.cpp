@@ -1,11 +1,7 @@
-#include "driver/Sight.h"
-#include "engine/Runtime.h"
+#include "game/bonus/BonusTest.h"
 #include "game/bonus/digging/DigSplit.h"
-#include "game/core/BetHud.h"
 #include "game/core/Numbers.h"
-#include "support/Rig.h"
 
-#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <map>
@@ -14,54 +10,12 @@
 namespace game {
 namespace {
 
-using driver::Sighting;
-
-/// How a player gets to one of the games, and what they tap to play.
-struct RevealGame {
-    std::string name, opening, control;
-};
-
-void PrintTo(const RevealGame& game, std::ostream* out) {
-    *out << game.name;
-}
-
-const RevealGame cardFlip{"CardFlip", "include common/card-flip.inc", "cardBack"};
-const RevealGame candyCalls{"CandyCalls", "include common/candy-calls.inc", "Spin_01_UI"};
-const RevealGame digging{"Digging", "include common/digging.inc", "xMark"};
-
-class SinglePlay : public testing::Test {
+class SinglePlay : public BonusTest {
 protected:
-    std::vector<Sighting> find(std::string_view name) { return driver::find(rig.runtime().stage, name); }
-
-    /// Taps the control at every chance until the result shows, and counts the taps.
-    int playToTheEnd(const RevealGame& game) {
-        int taps = 0;
-        for (;; ++taps) {
-            rig.until([&] { return rig.sees("Collect_BTN_01") || inReach(game.control); });
-            if (rig.sees("Collect_BTN_01"))
-                return taps;
-            rig.run("tap " + game.control);
-        }
-    }
-
     /// The text at the arrow's tip.
     std::string rowPointedAt() {
-        const Sighting arrow = find("arrow").at(0);
-        const Point tip{arrow.area.right() + 20, arrow.area.centre().y};
-        std::string text;
-        for (const Sighting& row : driver::look(rig.runtime().stage))
-            if (!row.text.empty() && row.area.contains(tip))
-                text = row.text;
-        return text;
-    }
-
-    Rig rig;
-
-private:
-    bool inReach(std::string_view name) {
-        return std::ranges::any_of(find(name), [this](const Sighting& sighting) {
-            return driver::obstacle(rig.runtime().stage, sighting).empty();
-        });
+        const Rect arrow = find("arrow").at(0).area;
+        return textAt({arrow.right() + 20, arrow.centre().y});
     }
 };
 
@@ -84,7 +38,7 @@ TEST_F(SinglePlay, TheFastestTapsEndWithThreeTrumpsInTheirHoldersAndTheArrowOnTh
 
         rig.wait(0.5);
         EXPECT_EQ(rowPointedAt(), row);
-        rig.run("tap Collect_BTN_01\nbalance\ninclude common/bonus-spin.inc\nuntil cardBack");
+        playAgain();
     }
 }
 
@@ -104,7 +58,7 @@ TEST_F(SinglePlay, TheCandiesCoverARowOnTheLastPressWithTheArrowOnTheRowPaid) {
                 pair.size() == 2 && pair[0].area == pair[1].area)
                 ++coveredByRow[pair[0].area.y];
         EXPECT_EQ(std::ranges::count(coveredByRow | std::views::values, 3), fullRows);
-        rig.run("tap Collect_BTN_01\nbalance\ninclude common/bonus-spin.inc\nuntil candyMachine");
+        playAgain();
     }
 }
 
@@ -136,53 +90,6 @@ TEST_F(SinglePlay, ADigEndsOnTheSkullAfterItsTreasures) {
     EXPECT_TRUE(rig.sees("skull"));
     rig.run("tap Collect_BTN_01\nbalance");
 }
-
-class EachSinglePlay : public SinglePlay, public testing::WithParamInterface<RevealGame> {
-protected:
-    const RevealGame& game = GetParam();
-};
-
-TEST_P(EachSinglePlay, AnUnknownColourIsLoggedAndItsPayoutStillReachesTheResult) {
-    rig.rewrite("UserMiniGame.play", [](net::Json& answer) {
-        answer["outcome"] = "Pink";
-        answer["payout"] = 77777.5;
-    });
-    rig.run(game.opening);
-    playToTheEnd(game);
-    EXPECT_TRUE(rig.sees("77778"));
-    // The server paid nothing of the kind, so only the rewritten answer can have brought this.
-    EXPECT_GT(rig.app().hud.balance(), 77777);
-    EXPECT_THAT(rig.session().errorLog, testing::Contains(testing::HasSubstr("Pink")));
-}
-
-INSTANTIATE_TEST_SUITE_P(Bonus, EachSinglePlay, testing::Values(cardFlip, candyCalls, digging));
-
-/// A game, its outcome, and the seconds after the first tap.
-using Moment = std::tuple<RevealGame, std::string, double>;
-
-class InterruptedPlay : public SinglePlay, public testing::WithParamInterface<Moment> {};
-
-TEST_P(InterruptedPlay, ALogoutLeavesNoTimerTweenOrSound) {
-    const auto& [game, outcome, seconds] = GetParam();
-    const auto running = [this] {
-        const Runtime& runtime = rig.runtime();
-        return std::tuple(runtime.clock.timerCount(), runtime.clock.tweenCount(),
-                          runtime.audio.channelCount());
-    };
-    rig.run("until Login_Guest_01");
-    const auto onLoginPage = running();
-
-    rig.run("server bonus " + outcome + "\n" + game.opening + "\ntap " + game.control);
-    rig.wait(seconds);
-    rig.run("navigate logout\nuntil Login_Guest_01\nwait 0.1");
-    EXPECT_EQ(running(), onLoginPage);
-}
-
-// While a card folds, candies roll, the last call's wait runs, a chest lands and the skull burns.
-INSTANTIATE_TEST_SUITE_P(Bonus, InterruptedPlay,
-                         testing::Values(Moment{cardFlip, "Green", 0.05}, Moment{candyCalls, "Red", 0.7},
-                                         Moment{candyCalls, "Green", 1.2}, Moment{digging, "Green", 1.1},
-                                         Moment{digging, "Red", 1.3}));
 
 } // namespace
 } // namespace game

@@ -45,6 +45,15 @@ TEST_F(SoundManagerTest, ACrossFadeStopsTheOutgoingSoundAtItsEnd) {
     EXPECT_TRUE(sounds.soundIsPlaying("spinButton"));
 }
 
+TEST_F(SoundManagerTest, AFadeThatOutlastsItsSoundLeavesTheNextOfThatNameAlone) {
+    sounds.playSound("click", 1, 999);
+    sounds.crossFade("click", "spinButton", 1);
+    sounds.stopSound("click");
+    sounds.playSound("click", 1, 999);
+    rig.wait(1.1);
+    EXPECT_TRUE(sounds.soundIsPlaying("click"));
+}
+
 TEST_F(SoundManagerTest, WhatCannotBeDoneIsLoggedAndSkipped) {
     rig.run("allow ound");
     sounds.playSound("gong");

@@ -31,7 +31,7 @@ CandyCard dealCandyCard(engine::Random& random) {
     return card;
 }
 
-Lineup arrangeCalls(const CandyCard& card, MiniGameOutcome outcome, engine::Random& random) {
+Lineup setupCallingNumberArray(const CandyCard& card, MiniGameOutcome outcome, engine::Random& random) {
     const int first = tierOf(outcome).band.front(), last = tierOf(outcome).band.back();
 
     // A row can't be complete before its anchor is called, so placing the anchors times the rows.

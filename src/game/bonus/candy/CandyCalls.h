@@ -11,6 +11,6 @@ CandyCard dealCandyCard(engine::Random& random);
 
 /// The numbers 1 to 21 in the order of their calls. The last call of the outcome's band completes the first
 /// row of the card; for "Red" each call of the band completes one.
-Lineup arrangeCalls(const CandyCard& card, MiniGameOutcome outcome, engine::Random& random);
+Lineup setupCallingNumberArray(const CandyCard& card, MiniGameOutcome outcome, engine::Random& random);
 
 } // namespace game

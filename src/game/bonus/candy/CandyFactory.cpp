@@ -24,25 +24,23 @@ CandyFactory::CandyFactory(App& app) : MiniGameScreen(app, "hidePickGangstar") {
 void CandyFactory::start() {
     playWholeCredit([this](const PlayResult& result) {
         winAmt_ = result.payout;
-        for (const char* file : {"Background.jpg", "candyFactory.xml"})
-            assets.enqueue(artPath("CandyFactory", file));
-        loadArt([this, outcome = result.outcome] { setupCard(outcome); });
+        getAtlas2("CandyFactory", {"Background.jpg", "candyFactory.xml"},
+                  [this, outcome = result.outcome] { setupCard(outcome); });
     });
 }
 
 void CandyFactory::setupCard(MiniGameOutcome outcome) {
     const CandyCard card = dealCandyCard(app.random);
-    calls_ = arrangeCalls(card, outcome, app.random);
+    calls_ = setupCallingNumberArray(card, outcome, app.random);
     lastCall_ = tierOf(outcome).band.back();
 
     add(image("Background"));
     add(image("base")).at(Vars::bingoCardX, Vars::bingoCardY);
     add(image("candyMachine")).at(Vars::candyMachineX, Vars::candyMachineY);
     drawCard(card);
-    candyButton_ = add(button("Spin_01_UI", "Spin_02_UI"))
+    candyButton_ = add(roomSpinButton([this] { startNumberCall(); }))
                        .at(Vars::readyBtnX, Vars::readyBtnY)
-                       .scaled(Vars::readyBtnScale)
-                       .onTap([this] { startNumberCall(); });
+                       .scaled(Vars::readyBtnScale);
     addPatternButtons();
     setupPrize();
     Virality(app).publishAction("master", "bonus_game");
@@ -76,14 +74,7 @@ void CandyFactory::setupPrize() {
     arrow_ = add(image("arrow")).at(Vars::winLevelX - Vars::arrowOffsetX, Vars::winLevelY[0]);
 }
 
-void CandyFactory::resetButton() {
-    candyButton_->enabled = true;
-    candyButton_->setTextures(texture("Spin_01_UI"), texture("Spin_02_UI"));
-}
-
 void CandyFactory::startNumberCall() {
-    candyButton_->enabled = false;
-    candyButton_->setTextures(texture("Spin_03_UI"));
     after(0.5, [this] { numberRollout(); });
 }
 
@@ -103,16 +94,20 @@ void CandyFactory::numberRollout() {
     }
 
     if (callCount_ < lastCall_)
-        after(delay + roll, [this] { resetButton(); });
+        after(delay + roll, [this] { candyButton_->arm(); });
     else
-        after(delay + roll + 2, [this] { showResult(rounded(winAmt_)); });
+        after(delay + roll + 2, [this] { showGameSummary(); });
 }
 
-void CandyFactory::checkMatch(Image& candy, int number) {
+void CandyFactory::checkMatch(Image& called, int number) {
     if (const auto cell = candyOnCard_.find(number); cell != candyOnCard_.end())
-        tween(candy, 0.5).to({.x = cell->second.x, .y = cell->second.y, .scale = 1});
+        tween(called, 0.5).to({.x = cell->second.x, .y = cell->second.y, .scale = 1});
     else
-        tween(candy, 0.5).to({.y = Vars::trashIt});
+        tween(called, 0.5).to({.y = Vars::trashIt});
+}
+
+void CandyFactory::showGameSummary() {
+    showResult(rounded(winAmt_));
 }
 
 Ref<Image> CandyFactory::candy(int number) const {

@@ -20,10 +20,10 @@ private:
     void addPatternButtons();
     void setupPrize();
 
-    void resetButton();
     void startNumberCall();
     void numberRollout();
-    void checkMatch(Image& candy, int number);
+    void checkMatch(Image& called, int number);
+    void showGameSummary();
 
     Ref<Image> candy(int number) const;
 
@@ -33,7 +33,7 @@ private:
     /// Where each number of the card lies.
     std::map<int, Point> candyOnCard_;
 
-    Ref<Button> candyButton_;
+    Ref<StartButton> candyButton_;
     Ref<Image> arrow_;
 };
 

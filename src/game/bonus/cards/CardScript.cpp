@@ -4,7 +4,7 @@
 
 namespace game {
 
-CardScript scriptCards(MiniGameOutcome outcome, engine::Random& random) {
+CardScript setupArray(MiniGameOutcome outcome, engine::Random& random) {
     const auto& band = tierOf(outcome).band;
     const int trump = random.integer(1, CardScript::faceCount);
 

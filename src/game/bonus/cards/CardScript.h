@@ -17,6 +17,6 @@ struct CardScript {
 };
 
 /// A script whose last turn lies in the band of the outcome.
-CardScript scriptCards(MiniGameOutcome outcome, engine::Random& random);
+CardScript setupArray(MiniGameOutcome outcome, engine::Random& random);
 
 } // namespace game

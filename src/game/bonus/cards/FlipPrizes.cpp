@@ -37,8 +37,11 @@ FlipPrizes::FlipPrizes(App& app, Art art, double credit) : View(app, std::move(a
 }
 
 void FlipPrizes::countTurn(int turn) {
-    if (turn <= outcomeTiers[levelNo_].band.back())
-        return;
+    if (turn > outcomeTiers[levelNo_].band.back())
+        moveArrowDown();
+}
+
+void FlipPrizes::moveArrowDown() {
     light(false);
     ++levelNo_;
     light(true);

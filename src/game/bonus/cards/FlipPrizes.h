@@ -18,6 +18,7 @@ private:
         Ref<TextField> winLevel, prizeAmt;
     };
 
+    void moveArrowDown();
     void light(bool lit);
 
     std::vector<Row> rows_;

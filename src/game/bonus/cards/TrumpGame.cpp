@@ -27,10 +27,9 @@ TrumpGame::TrumpGame(App& app) : MiniGameScreen(app, "hideTrumpGame") {
 void TrumpGame::start() {
     playWholeCredit([this](const PlayResult& result) {
         winAmt_ = result.payout;
-        script_ = scriptCards(result.outcome, app.random);
-        assets.enqueue(artPath("TrumpGame", "TrumpGame.xml"));
+        script_ = setupArray(result.outcome, app.random);
         enqueueSound("cardFlip", "TrumpGame/cardFlip.mp3");
-        loadArt([this] { drawGame(); });
+        getAtlas2("TrumpGame", {"TrumpGame.xml"}, [this] { drawGame(); });
     });
 }
 
@@ -101,8 +100,11 @@ void TrumpGame::shuffle(int slot) {
 void TrumpGame::turnCard(Button& card) {
     table_->touchable = false;
     card.touchable = false;
-    playSound("cardFlip");
+    flipTheCard(card);
+}
 
+void TrumpGame::flipTheCard(Button& card) {
+    playSound("cardFlip");
     const Rect slot = card.bounds();
     const double middle = slot.x + slot.width / 2;
     add(app.embedded.particles("TrumpGame_smoke1", "megaWinParticle"))

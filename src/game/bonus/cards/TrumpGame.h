@@ -24,6 +24,7 @@ private:
     /// Deals the top card of the deck to that slot, and goes on with the next.
     void shuffle(int slot);
     void turnCard(Button& card);
+    void flipTheCard(Button& card);
     void showFace(Button& card, double x);
     void moveCardToFoundation(Button& card);
     void showGameSummary();

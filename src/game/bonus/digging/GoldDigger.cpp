@@ -13,6 +13,7 @@ using Vars = GoldDiggerVars;
 
 constexpr Color inkColor = 0x4A2408, messageOutline = 0x06386E;
 constexpr int columns = 3;
+constexpr double endPause = 2;
 
 } // namespace
 
@@ -24,11 +25,9 @@ void GoldDigger::start() {
     playWholeCredit([this](const PlayResult& result) {
         winAmt_ = result.payout;
         diggArray_ = splitIntoDigs(winAmt_, app.random);
-        for (const char* file : {"Background.jpg", "goldDigger.xml"})
-            assets.enqueue(artPath("goldDigger", file));
         enqueueSound("treasure", "GoldDigger/treasure.mp3");
         enqueueSound("hauntedSkull", "GoldDigger/whoosh.mp3");
-        loadArt([this] { drawGame(); });
+        getAtlas2("goldDigger", {"Background.jpg", "goldDigger.xml"}, [this] { drawGame(); });
     });
 }
 
@@ -63,7 +62,7 @@ void GoldDigger::diggIt(DigSpot& spot) {
 void GoldDigger::uncover(DigSpot& spot) {
     const int dig = diggCount_++;
     if (dig == std::ssize(diggArray_)) {
-        spot.showSkull([this] { showGameOverSoon(); });
+        spot.showSkull([this] { after(endPause, [this] { showGameOver(); }); });
         return;
     }
     showWinPerDig(dig, diggArray_[dig]);
@@ -71,7 +70,7 @@ void GoldDigger::uncover(DigSpot& spot) {
         if (diggCount_ < digSpotCount)
             diggSpots_->touchable = true;
         else
-            showGameOverSoon();
+            after(endPause, [this] { showGameOver(); });
     });
 }
 
@@ -84,11 +83,9 @@ void GoldDigger::showWinPerDig(int row, double amount) {
         .colored(inkColor);
 }
 
-void GoldDigger::showGameOverSoon() {
-    after(2, [this] {
-        publishAchievement();
-        showResult(winAmt_);
-    });
+void GoldDigger::showGameOver() {
+    publishAchievement();
+    showResult(winAmt_);
 }
 
 } // namespace game

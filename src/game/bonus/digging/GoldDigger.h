@@ -20,7 +20,7 @@ private:
     void diggIt(DigSpot& spot);
     void uncover(DigSpot& spot);
     void showWinPerDig(int row, double amount);
-    void showGameOverSoon();
+    void showGameOver();
 
     double winAmt_ = 0;
     std::vector<double> diggArray_;

@@ -6,7 +6,13 @@
 
 namespace game {
 
+namespace {
+
 using Vars = VozizEdirive2Vars;
+
+constexpr Color rewardOutline = 0x10163A;
+
+} // namespace
 
 PinballField::PinballField(App& app, Art art, double wager) : View(app, std::move(art)) {
     add(image("Torque_BG")).at(Vars::bgX, 0);
@@ -30,15 +36,15 @@ void PinballField::drawPits(double wager) {
         add(label(decimal(prize), font::impact, Vars::reward1TxtWidth, Vars::reward1TxtHeight,
                   Vars::reward1TxtSize))
             .at(place.x, place.y)
-            .outlined(0x10163A);
+            .outlined(rewardOutline);
     }
 }
 
 void PinballField::placeMushrooms() {
     for (const Spot& place : Vars::mushrooms)
         addMushroom(place);
-    addWheel(Vars::leftWheel, -360);
-    addWheel(Vars::rightWheel, 360);
+    addWheel(Vars::mushroom6, -360);
+    addWheel(Vars::mushroom7, 360);
 }
 
 void PinballField::addMushroom(const Spot& place) {

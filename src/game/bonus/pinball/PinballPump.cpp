@@ -53,8 +53,8 @@ void PinballPump::throBall(std::vector<Point> path, Callback landed) {
     });
 }
 
-/// The fan gets three rounds from the press, however early the answer comes.
 void PinballPump::windDownFan() {
+    // The fan gets three rounds from the press, however early the answer comes.
     const int roundsAfterThis = 2 - fanRounds_;
     if (roundsAfterThis < 0)
         fanTween_.cancel();

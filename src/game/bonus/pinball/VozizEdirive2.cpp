@@ -17,20 +17,20 @@ VozizEdirive2::VozizEdirive2(App& app)
     : MiniGameScreen(app, "hideVozizEdirive"), plays_(splitCredit(app.machine.totalMinigameCredit)) {}
 
 void VozizEdirive2::start() {
-    for (const char* file : {"VozizEdirive.xml", "Torque_BG.jpg"})
-        assets.enqueue(artPath("VozizEdirive2", file));
     for (const std::string sound : {"fan", "monsterHit", "potted", "throw"})
         enqueueSound(sound, "VozizEdirive/" + sound + ".mp3");
-    loadArt([this] { drawField(); });
+    getAtlas2("VozizEdirive2", {"VozizEdirive.xml", "Torque_BG.jpg"}, [this] { drawField(); });
 }
 
 void VozizEdirive2::drawField() {
     field_ = add(make<PinballField>(app, art(), plays_.wager));
     pump_ = field_->add(make<PinballPump>(app, art(), plays_.count));
     field_->placeMushrooms();
-    cannon_ = add(button("Torque_Start_01", "Torque_Start_02"))
-                  .at(VozizEdiriveVars::cannonX, VozizEdiriveVars::cannonY)
-                  .onTap([this] { cannonLit(); });
+    const Texture pressed = texture("Torque_Start_02");
+    const StartButton::Faces faces{.up = texture("Torque_Start_01"), .down = pressed, .busy = pressed};
+    cannon_ = add(make<StartButton>(faces, [this] {
+                  cannonLit();
+              })).at(VozizEdiriveVars::cannonX, VozizEdiriveVars::cannonY);
     add(image("Torque_Text_Base")).at(Vars::totalWinBaseX, Vars::totalWinBaseY);
     totalWinTxt_ =
         add(label("", font::impact, Vars::totalWinTxtWidth, Vars::totalWinTxtHeight, Vars::totalWinTxtSize))
@@ -46,16 +46,13 @@ void VozizEdirive2::showTotal() {
 void VozizEdirive2::resetCannon() {
     pump_->reset();
     hitTest_ = app.clock.eachFrame(scope(), [this](double) { field_->ballMoved(pump_->ballBounds()); });
-    cannon_->enabled = true;
-    cannon_->setTextures(texture("Torque_Start_01"), texture("Torque_Start_02"));
+    cannon_->arm();
 }
 
 void VozizEdirive2::cannonLit() {
-    cannon_->enabled = false;
-    cannon_->setTextures(texture("Torque_Start_02"));
     playSound("spinButton", 0.5);
     pump_->load();
-    play(plays_.wager, [this](const PlayResult& result) {
+    placeLmcCreditBet(plays_.wager, [this](const PlayResult& result) {
         addBlowParticle();
         pump_->throBall(pathFinder(result.outcome), [this, winAmt = result.payout] { ballPotted(winAmt); });
     });
@@ -78,14 +75,15 @@ void VozizEdirive2::ballPotted(double winAmt) {
 }
 
 void VozizEdirive2::chechIfDrawExists() {
-    if (pump_->ballsRemaining() > 0) {
+    if (pump_->ballsRemaining() > 0)
         resetCannon();
-        return;
-    }
-    after(0.5, [this] {
-        publishAchievement();
-        showResult(roundedToCents(totalWinAmt_));
-    });
+    else
+        after(0.5, [this] { removeVozizEdirive(); });
+}
+
+void VozizEdirive2::removeVozizEdirive() {
+    publishAchievement();
+    showResult(roundedToCents(totalWinAmt_));
 }
 
 } // namespace game

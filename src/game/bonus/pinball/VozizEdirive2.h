@@ -23,13 +23,14 @@ private:
     void addBlowParticle();
     void ballPotted(double winAmt);
     void chechIfDrawExists();
+    void removeVozizEdirive();
 
     const Plays plays_;
     double totalWinAmt_ = 0;
 
     Ref<PinballField> field_;
     Ref<PinballPump> pump_;
-    Ref<Button> cannon_;
+    Ref<StartButton> cannon_;
     Ref<TextField> totalWinTxt_;
     Timer hitTest_;
 };

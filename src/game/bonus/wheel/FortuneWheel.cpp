@@ -10,36 +10,42 @@
 
 namespace game {
 
+namespace {
+
 using Vars = FortuneWheelVars;
+
+constexpr Color labelColor = 0xFFD95A;
+
+} // namespace
 
 FortuneWheel::FortuneWheel(App& app)
     : MiniGameScreen(app, "hideFortuneWheel"), plays_(splitCredit(app.machine.totalMinigameCredit)) {}
 
 void FortuneWheel::start() {
-    for (const char* file : {"FortuneWheel1.xml", "WheelOfFortune_Room_BG.jpg", "WheelOfFortune.png"})
-        assets.enqueue(artPath("FortuneWheel", file));
     enqueueSound("wheelSpin", "VozizEdirive/fan.mp3");
-    loadArt([this] { createWheel(); });
+    getAtlas2("FortuneWheel", {"FortuneWheel1.xml", "WheelOfFortune_Room_BG.jpg", "WheelOfFortune.png"},
+              [this] { createWheel(); });
 }
 
 void FortuneWheel::createWheel() {
     add(image("WheelOfFortune_Room_BG"));
     add(image("TitleBar_WheelOfFortune")).at(Vars::titleX, Vars::titleY);
     add(image("BottomBar_WheelOfFortune")).at(Vars::scoreBaseX, Vars::scoreBaseY);
+    add(image("Wheel_BG")).at(Vars::wheelBaseX, Vars::wheelBaseY);
     wheel_ = add(make<Wheel>(app, art()));
     add(image("WheelOfFortune_Arrow_Counter")).at(Vars::winIndicatorX, Vars::winIndicatorY);
     add(image("WheelOfFortune_Top")).at(Vars::wheelCapX, Vars::wheelCapY);
     drawTexts();
     tally_ = add(make<WheelTally>(app, plays_.count));
-    spinBtn_ =
-        add(button("Wheel_Spin_BTN_01")).at(Vars::spinbutX, Vars::spinbutY).onTap([this] { spinNow(); });
+    const StartButton::Faces faces{.up = texture("Wheel_Spin_BTN_01"), .busy = texture("Wheel_Spin_BTN_02")};
+    spinBtn_ = add(make<StartButton>(faces, [this] { spinNow(); })).at(Vars::spinbutX, Vars::spinbutY);
     resetWeel();
 }
 
 void FortuneWheel::drawTexts() {
     add(label("Bonus:", font::bold, Vars::betLblTxtWidth, Vars::betLblTxtHeight, Vars::betLblTxtSize))
         .at(Vars::betLblTxtX, Vars::betLblTxtY)
-        .colored(0xFFD95A);
+        .colored(labelColor);
     add(label(decimal(plays_.wager), font::bold, Vars::betTxtWidth, Vars::betTxtHeight, Vars::betTxtSize))
         .at(Vars::betTxtX, Vars::betTxtY);
     winTxt_ = add(label("", font::bold, Vars::winTxtWidth, Vars::winTxtHeight, Vars::winTxtSize))
@@ -47,18 +53,15 @@ void FortuneWheel::drawTexts() {
 }
 
 void FortuneWheel::resetWeel() {
-    spinBtn_->enabled = true;
-    spinBtn_->setTextures(texture("Wheel_Spin_BTN_01"));
+    spinBtn_->arm();
     winTxt_->setText("SPIN To Multipy Your Bonus!");
 }
 
 void FortuneWheel::spinNow() {
-    spinBtn_->enabled = false;
-    spinBtn_->setTextures(texture("Wheel_Spin_BTN_02"));
     playSound("spinButton", 0.5);
     winTxt_->setText("<<<Spinning>>>");
-    wheel_->whirl();
-    play(plays_.wager, [this](const PlayResult& result) {
+    wheel_->startRotation();
+    placeLmcCreditBet(plays_.wager, [this](const PlayResult& result) {
         const std::vector<int> segments = segmentsOf(result.outcome);
         const int pick = app.random.integer(0, static_cast<int>(segments.size()) - 1);
         wheel_->stopAt(segments[pick], [this, winAmt = result.payout] { showWin(winAmt); });
@@ -72,16 +75,20 @@ void FortuneWheel::showWin(double winAmt) {
         if (tally_->spinsLeft() > 0)
             after(0.2, [this] { resetWeel(); });
         else
-            tally_->addTotal(totalAmt_, [this] { removeFortuneWheel(); });
+            showTotal();
+    });
+}
+
+void FortuneWheel::showTotal() {
+    tally_->addTotal(totalAmt_, [this] {
+        winTxt_->setText("SPINS Over. Well Done!");
+        after(0.1, [this] { removeFortuneWheel(); });
     });
 }
 
 void FortuneWheel::removeFortuneWheel() {
-    winTxt_->setText("SPINS Over. Well Done!");
-    after(0.1, [this] {
-        publishAchievement();
-        showResult(roundedToCents(totalAmt_));
-    });
+    publishAchievement();
+    showResult(roundedToCents(totalAmt_));
 }
 
 } // namespace game

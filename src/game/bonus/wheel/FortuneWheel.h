@@ -21,6 +21,7 @@ private:
     void resetWeel();
     void spinNow();
     void showWin(double winAmt);
+    void showTotal();
     void removeFortuneWheel();
 
     const Plays plays_;
@@ -29,7 +30,7 @@ private:
     Ref<Wheel> wheel_;
     Ref<WheelTally> tally_;
     Ref<TextField> winTxt_;
-    Ref<Button> spinBtn_;
+    Ref<StartButton> spinBtn_;
 };
 
 } // namespace game

@@ -8,7 +8,13 @@
 
 namespace game {
 
+namespace {
+
 using Vars = RarevuZiraVars;
+
+constexpr Color totalColor = 0xFFD95A, noticeColor = 0xCCFF52, noticeOutline = 0x100C16;
+
+} // namespace
 
 RarevuZira::RarevuZira(App& app)
     : MiniGameScreen(app, "hideRarevuZira"), plays_(playThrice(app.machine.totalMinigameCredit)) {
@@ -16,44 +22,32 @@ RarevuZira::RarevuZira(App& app)
 }
 
 void RarevuZira::start() {
-    for (const char* file : {"Background.jpg", "Icon_Box.png"})
-        assets.enqueue(artPath("RarevuZira", file));
     enqueueSound("reelSpin", "RarevuZira/Reel_Spin.mp3");
     enqueueSound("reelStop", "RarevuZira/Reel_Stop.mp3");
-    loadArt([this] { drawGame(); });
+    getAtlas2("RarevuZira", {"Background.jpg", "Icon_Box.png"}, [this] { drawGame(); });
 }
 
 void RarevuZira::drawGame() {
     add(image("Background")).scaled(Vars::bgScaleX, 1);
-    spinBtn_ = add(button("Spin_01_UI", "Spin_02_UI")).at(Vars::spinbutX, Vars::spinbutY).onTap([this] {
-        startSpin();
-    });
+    spinBtn_ = add(roomSpinButton([this] { startSpin(); })).at(Vars::spinbutX, Vars::spinbutY);
     totalWin_ = add(label("0", font::impact, Vars::totalWinWidth, Vars::totalWinHeight, Vars::totalWinSize))
                     .at(Vars::totalWinX, Vars::totalWinY)
-                    .colored(0xFFD95A);
+                    .colored(totalColor);
     winPerSpin_ =
         add(label("", font::impact, Vars::winPerSpinWidth, Vars::winPerSpinHeight, Vars::winPerSpinSize))
             .at(Vars::winPerSpinX, Vars::winPerSpinY);
     reel_ = add(make<ZombieReel>(app, art(), plays_.wager));
 }
 
-void RarevuZira::armButton() {
-    spinBtn_->enabled = true;
-    spinBtn_->setTextures(texture("Spin_01_UI"), texture("Spin_02_UI"));
-}
-
 void RarevuZira::startSpin() {
-    spinBtn_->enabled = false;
-    spinBtn_->setTextures(texture("Spin_03_UI"));
     bounce(app, *spinBtn_);
     ++betCount_;
-    play(plays_.wager, [this](const PlayResult& result) {
+    placeLmcCreditBet(plays_.wager, [this](const PlayResult& result) {
         totalAmt_ += result.payout;
-        after(2, [this, result] {
-            reel_->stopOn(result.outcome, [this, result] { reelStopped(result.payout); });
-        });
+        after(2,
+              [this, result] { reel_->stopOn(result.outcome, [this, result] { showWin(result.payout); }); });
     });
-    reel_->spin();
+    reel_->animateReel();
     showSpinLeft();
 }
 
@@ -63,19 +57,19 @@ void RarevuZira::showSpinLeft() {
     TextField& notice =
         add(label(text, font::impact, Vars::spinLeftWidth, Vars::spinLeftHeight, Vars::spinLeftSize))
             .at(Vars::spinLeftX, Vars::spinLeftY)
-            .colored(0xCCFF52)
-            .outlined(0x100C16);
+            .colored(noticeColor)
+            .outlined(noticeOutline);
     tween(notice, 1.5)
         .from({.x = notice.x - 2 * notice.width(), .y = notice.y - 2.5 * notice.height(), .scale = 5})
         .ease(Ease::BounceOut);
     tween(notice, 1.5).delay(1.5).to({.alpha = 0}).onEnd([&notice] { notice.dispose(); });
 }
 
-void RarevuZira::reelStopped(double winAmt) {
+void RarevuZira::showWin(double winAmt) {
     totalWin_->setText(decimal(totalAmt_));
     winPerSpin_->setText(decimal(winAmt));
     if (betCount_ < plays_.count)
-        armButton();
+        spinBtn_->arm();
     else
         showResult(roundedToCents(totalAmt_));
 }

@@ -17,16 +17,15 @@ private:
     void start() override;
     void drawGame();
 
-    void armButton();
     void startSpin();
     void showSpinLeft();
-    void reelStopped(double winAmt);
+    void showWin(double winAmt);
 
     const Plays plays_;
     int betCount_ = 0;
     double totalAmt_ = 0;
 
-    Ref<Button> spinBtn_;
+    Ref<StartButton> spinBtn_;
     Ref<TextField> totalWin_, winPerSpin_;
     Ref<ZombieReel> reel_;
 };

@@ -21,9 +21,7 @@ constexpr double copyWidth = zombies * pitch, secondsPerCopy = 0.5;
 ZombieReel::ZombieReel(App& app, Art art, double wager) : View(app, std::move(art)) {
     // Layer by layer, so that each is one draw call.
     for (int cell = 0; cell < cells; ++cell)
-        add(image(zombieArray[cell % zombies]))
-            .sized(Vars::zombieSize, Vars::zombieSize)
-            .at(cell * pitch + (pitch - Vars::zombieSize) / 2, Vars::reelSpriteY + Vars::zombieOffsetY);
+        add(image(zombieArray[cell % zombies])).at(cell * pitch, Vars::reelSpriteY);
     for (int cell = 0; cell < cells; ++cell)
         add(image("Icon_Box")).at(cell * pitch, Vars::reelSpriteY);
     for (int cell = 0; cell < cells; ++cell)
@@ -32,7 +30,7 @@ ZombieReel::ZombieReel(App& app, Art art, double wager) : View(app, std::move(ar
             .at(cell * pitch, Vars::pointsTxtY);
 }
 
-void ZombieReel::spin() {
+void ZombieReel::animateReel() {
     playSound("reelSpin", 1, 999);
     tween(*this, secondsPerCopy)
         .from({.x = -2 * copyWidth})
@@ -46,11 +44,16 @@ void ZombieReel::stopOn(MiniGameOutcome outcome, Callback atRest) {
     tween(*this, (overshoot - x) / copyWidth * secondsPerCopy)
         .to({.x = overshoot})
         .ease(Ease::BounceInOut)
-        .onEnd([this, outcome, atRest = std::move(atRest)] {
-            app.soundFXs.stopSound("reelSpin");
-            playSound("reelStop");
-            tween(*this, 1).to({.x = -restingShift(outcome) * pitch}).ease(Ease::SoftBackOut).onEnd(atRest);
-        });
+        .onEnd([this, outcome, atRest = std::move(atRest)] { reelStopped(outcome, atRest); });
+}
+
+void ZombieReel::reelStopped(MiniGameOutcome outcome, Callback atRest) {
+    app.soundFXs.stopSound("reelSpin");
+    playSound("reelStop");
+    tween(*this, 1)
+        .to({.x = -restingShift(outcome) * pitch})
+        .ease(Ease::SoftBackOut)
+        .onEnd(std::move(atRest));
 }
 
 } // namespace game

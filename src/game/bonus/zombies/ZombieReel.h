@@ -11,9 +11,12 @@ public:
     ZombieReel(App& app, Art art, double wager);
 
     /// Runs to the right until it is stopped.
-    void spin();
+    void animateReel();
     /// Overshoots, and settles with the outcome's zombie on the mark.
     void stopOn(MiniGameOutcome outcome, Callback atRest);
+
+private:
+    void reelStopped(MiniGameOutcome outcome, Callback atRest);
 };
 
 } // namespace game

@@ -53,7 +53,7 @@ void base(Canvas& c) {
     disc(c, centre, baseSize / 2 - 3, {.fill = Paint{0xD0242C, 0x8C0C1C}, .rim = 6, .gloss = 0});
     c.fill(circle(centre, radius + 3), cocoa);
     for (double degrees = segmentDegrees / 2; degrees < 360; degrees += segmentDegrees)
-        bulb(c, centre.polar(Vars::lampRadius, degrees), 9, 0);
+        bulb(c, centre.polar(radius + 19, degrees), 9);
 }
 
 /// The wager's plate, and an arrow from it that ends on the wheel's rim.
@@ -150,7 +150,6 @@ const Recipe recipe([](Bakery& out) {
     atlas.add("TitleBar_WheelOfFortune", 530, 196, titleBar);
     atlas.add("BottomBar_WheelOfFortune", 1280, 720 - Vars::scoreBaseY, bottomBar);
     atlas.add("Wheel_BG", baseSize, baseSize, base);
-    atlas.add("Wheel_Lamp", 56, 56, [](Canvas& c) { bulb(c, c.centre(), 9); });
     atlas.add("WheelOfFortune_Arrow_Counter", 526, 180, pointer);
     atlas.add("WheelOfFortune_Top", 2 * (hub.x - Vars::wheelCapX), 2 * (hub.y - Vars::wheelCapY), hubCap);
     const double buttonWidth = 2 * (hub.x - Vars::spinbutX), buttonHeight = 2 * (hub.y - Vars::spinbutY);

@@ -8,27 +8,26 @@ namespace {
 
 using Vars = game::RarevuZiraVars;
 
-constexpr double pitch = Vars::distanceBWreels, filmHeight = 226;
-constexpr Rect film{0, Vars::reelSpriteY, 1280, filmHeight};
-constexpr Rect mark{game::markedCell * pitch, film.y, pitch, film.h};
+/// A zombie is one of the room's symbols. It lies in its cell's corner, and the rest of the cell parts it
+/// from the next.
+constexpr double pitch = Vars::distanceBWreels, zombieSize = 160, gap = pitch - zombieSize;
+constexpr Rect film{0, Vars::reelSpriteY, 1280, 210};
+constexpr Rect mark{game::markedCell * pitch - gap / 2, film.y, pitch, film.h};
 constexpr Color slime = zombiePalette.light;
 
 void filmFrame(Canvas& c) {
-    const Path window = rounded(
-        {(pitch - Vars::zombieSize) / 2 - 8, Vars::zombieOffsetY, Vars::zombieSize + 16, Vars::zombieSize},
-        12);
+    const Path window = rounded(Rect{0, 0, zombieSize, zombieSize}.inset(2), 20);
     c.fill(c.box(), {0x342840, 0x14101C, 0x241C30});
     c.layer({.erase = true}, [&] {
         c.fill(window, black);
-        for (int hole = 0; hole < 6; ++hole)
-            for (double y : {11.0, filmHeight - 11})
-                c.fill(rounded(around({(hole + 0.5) * pitch / 6, y}, 16, 10), 3), black);
+        for (int hole = 0; hole < 8; ++hole)
+            c.fill(rounded(around({pitch - gap / 2, (hole + 0.5) * film.h / 8}, 10, 15), 3), black);
     });
-    c.stroke(window, goldRim, 2.5);
-    const Rect prize{0, Vars::pointsTxtY - film.y, Vars::pointsTxtWidth, Vars::pointsTxtHeight};
-    plate(c, {12, prize.y + 3, pitch - 24, prize.h - 3},
+    c.stroke(window, goldRim, 3);
+    const Rect prize{2, Vars::pointsTxtY - film.y, zombieSize - 4, Vars::pointsTxtHeight};
+    plate(c, prize,
           {.fill = Paint{0x6C2CA8, 0x381060}, .radius = pill, .rim = 1.5, .gloss = 0.4, .shadow = 0});
-    chip(c, {30, prize.centre().y + 1}, 11);
+    chip(c, prize.at(0, 0.5).moved(17, 0), 12);
 }
 
 void deadTree(Canvas& c, Point root, double degrees, double length, Chance& chance) {
@@ -53,14 +52,14 @@ void graveyard(Canvas& c) {
     Chance chance(11);
     deadTree(c, {84, 570}, 274, 62, chance);
     deadTree(c, {1226, 560}, 264, 54, chance);
-    for (Point grave : {Point{210, 520}, {440, 530}, {880, 545}})
+    for (Point grave : {Point{210, 520}, {440, 530}, {840, 560}})
         emoji(c, "🪦", grave, 70, {.turn = chance.between(-12, 12), .tint = Color(0x1C2818, 0.55)});
     c.soft(ellipse({-100, 560, 1480, 60}), slime.alpha(0.2), 30);
     roomcard::swell(c, c.box(), 0.88, 2.5, 0.016, {0x1E2A18, zombiePalette.dark});
     emoji(c, "🪦", {140, 630}, 128, {.turn = -7});
     emoji(c, "🧟", {340, 644}, 160);
     emoji(c, "🧠", {228, 688}, 58);
-    emoji(c, "💀", {885, 676}, 60, {.turn = 12});
+    emoji(c, "💀", {860, 676}, 60, {.turn = 12});
     emoji(c, "🎃", {1215, 668}, 78);
     vignette(c, c.box(), 0.45);
 }
@@ -85,13 +84,15 @@ void scoreStone(Canvas& c) {
 
 /// The light behind the film, brightest in the cell that pays, and the two arrows that point at it.
 void lightBox(Canvas& c) {
-    c.soft(film.inset(-20, -8), black.alpha(0.7), 14);
-    c.fill(film, {0x46385C, 0x2C2240});
-    for (double y : {film.y - 6, film.bottom()})
+    const Rect guide = film.inset(0, -8);
+    c.soft(guide.inset(-20, -8), black.alpha(0.7), 14);
+    c.fill(guide, {0x342840, 0x241C30});
+    c.fill(film, {0x6C5890, 0x46385C});
+    for (double y : {guide.y - 6, guide.bottom()})
         c.fill(Rect{0, y, film.w, 6}, goldRim);
-    c.soft(rounded(mark.inset(-6, -22), 24), slime, 22);
-    plate(c, mark.inset(-4, -18), {.fill = green, .radius = 16, .rim = 4, .gloss = 0});
-    c.fill(mark, Paint{0xFFFFE8, slime}.radial());
+    c.soft(rounded(mark.inset(-6, -24), 24), slime, 22);
+    plate(c, mark.inset(-8, -20), {.fill = green, .radius = 16, .rim = 4, .gloss = 0});
+    c.fill(mark.inset(-6, 0), Paint{0xFFFFE8, slime}.radial());
     for (const auto& [edge, away] : {std::pair{mark.y, -1.0}, {mark.bottom(), 1.0}}) {
         const Point tip{mark.centre().x, edge + away * 3};
         badge(c, polygon({tip, tip.moved(-32, away * 40), tip.moved(32, away * 40)}),
@@ -113,7 +114,7 @@ void background(Canvas& c) {
 
 const Recipe recipe([](Bakery& out) {
     out.picture("RarevuZira", "Background.jpg", 1280, 720, background);
-    out.picture("RarevuZira", "Icon_Box.png", pitch, filmHeight, filmFrame);
+    out.picture("RarevuZira", "Icon_Box.png", pitch, film.h, filmFrame);
 });
 
 } // namespace

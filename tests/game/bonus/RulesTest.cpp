@@ -1,3 +1,4 @@
+#include "game/bonus/Plays.h"
 #include "game/bonus/candy/CandyCalls.h"
 #include "game/bonus/cards/CardScript.h"
 #include "game/bonus/digging/DigSplit.h"
@@ -25,13 +26,27 @@ std::map<int, std::vector<int>> stepsOf(const Lineup& lineup) {
     return steps;
 }
 
+TEST(Plays, ACreditIsPlayedInWholeThirdsAndASmallOneWhole) {
+    const struct {
+        double credit;
+        Plays split, thrice;
+    } cases[] = {
+        {10, {3, 3}, {3, 3}}, {7.9, {3, 2}, {3, 2}}, {4, {3, 1}, {3, 1}},
+        {3, {3, 1}, {3, 3}},  {2, {1, 2}, {3, 2}},   {0.5, {1, 0.5}, {3, 0.5}},
+    };
+    for (const auto& [credit, split, thrice] : cases) {
+        EXPECT_EQ(splitCredit(credit), split) << credit;
+        EXPECT_EQ(playThrice(credit), thrice) << credit;
+    }
+}
+
 TEST(CardScript, OpensWithTheTrumpAndShowsItsThirdOnAnyTurnOfTheBand) {
     engine::Random random(1);
     for (const OutcomeTier& tier : outcomeTiers) {
         SCOPED_TRACE(tier.name);
         std::set<int> lastTurns;
         for (int draw = 0; draw < draws; ++draw) {
-            const CardScript script = scriptCards(tier.outcome, random);
+            const CardScript script = setupArray(tier.outcome, random);
             auto turns = stepsOf(script.faces);
             for (int face = 1; face <= 7; ++face)
                 ASSERT_EQ(turns[face].size(), 3U);
@@ -51,7 +66,7 @@ TEST(CandyCalls, CompleteNoRowBeforeTheBandAndOnlyOneUnlessRed) {
         SCOPED_TRACE(tier.name);
         for (int draw = 0; draw < draws; ++draw) {
             const CandyCard card = dealCandyCard(random);
-            auto calls = stepsOf(arrangeCalls(card, tier.outcome, random));
+            auto calls = stepsOf(setupCallingNumberArray(card, tier.outcome, random));
             for (int number = 1; number <= 21; ++number)
                 ASSERT_EQ(calls[number].size(), 1U);
 
