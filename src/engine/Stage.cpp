@@ -59,6 +59,10 @@ Node* Stage::hitTest(Point point) {
     return root_->pick(point, point);
 }
 
+Node* Stage::contentAt(Point point) {
+    return content_->pick(point, point);
+}
+
 void Stage::touch(const Touch& touch) {
     if (touch.phase == Touch::Phase::Began) {
         retarget(nullptr);

@@ -25,6 +25,8 @@ public:
 
     /// The topmost visible, touchable node whose content lies under the point, at alpha 0 too.
     Node* hitTest(Point point);
+    /// The same among the game's nodes alone, whatever lies on the layers above them.
+    Node* contentAt(Point point);
     /// A node that leaves the stage under the finger gets `Cancelled`; its ancestors keep the touch.
     void touch(const Touch& touch);
     /// Gives the present touch to `node`: whatever lies between it and the touched node gets `Cancelled`.

@@ -88,19 +88,19 @@ TEST_F(Wallet, GiftsBringCoinsOnceAndUpToTheDailyLimit) {
         call("Friends.getInfo", {{"friend_ids", "stranger," + sender}})["friends_info"][sender].number(), 0);
     EXPECT_GT(call("Friends.getDetailInfo", {{"friend_id", sender}})["stats"]["last_unl_room"].number(), 0);
 
-    EXPECT_EQ(answerGift(gifts[0]["id"].integer(), "accept"), 250);
+    EXPECT_EQ(answerGift(gifts[0]["id"].integer(), "accept"), 100);
     EXPECT_EQ(answerGift(gifts[0]["id"].integer(), "accept"), 0);
     answerGift(gifts[1]["id"].integer(), "ignore");
     EXPECT_EQ(answerGift(gifts[1]["id"].integer(), "accept"), 0);
-    EXPECT_TRUE(refused("Progress.covtConsToChps", {{"coins", 251}}));
+    EXPECT_TRUE(refused("Progress.covtConsToChps", {{"coins", 101}}));
     EXPECT_TRUE(refused("Progress.covtConsToChps", {{"coins", -1}}));
-    EXPECT_EQ(call("Progress.covtConsToChps", {{"coins", 245}})["chips"].number(), 122.5);
+    EXPECT_EQ(call("Progress.covtConsToChps", {{"coins", 95}})["chips"].number(), 47.5);
 
     call("Progress.covtConsStats", {{"status", 1}});
-    server_->addGifts(20);
+    server_->addGifts(50);
     for (const auto& gift : call("Request.getAllReq")["result"].elements())
         answerGift(gift["id"].integer(), "accept");
-    EXPECT_EQ(chips(), 10122.5 + (5000 - 250) / 2.0);
+    EXPECT_EQ(chips(), 10047.5 + (5000 - 100) / 2.0);
     EXPECT_EQ(server_->account().coins, 5);
     EXPECT_EQ(server_->account().gifts, 2);
 }

@@ -9,8 +9,9 @@ struct LobbyScreenVars {
     // Room strip
     static constexpr Metric roomTabBoundWidth{950, 1900, 840, 1680, 870, 1024, 1180};
     static constexpr Metric roomTabBoundZuVirWidth{870, 1740, none, none, 870, 1024, 1180};
-    static constexpr Metric roomTabHeight = down(560);
+    static constexpr Metric roomTabHeight = down(590);
     static constexpr Metric pageWidth{0, 0, 0, 0, 1988, 1988, 1988};
+    /// Rooms beyond the seven positions follow the last one at this distance.
     static constexpr Metric roomPitch = across(461.1).phones(346).pads(320).tabs(280);
 
     /// These take a lobby position, "1" to "7". The tablets have two rows of three, and then a fourth column.
@@ -68,14 +69,15 @@ struct LobbyScreenVars {
     static constexpr Metric xpTxtX = across(186), xpTxtY = down(84), xpTxtSize = down(22);
     static constexpr Metric xpTxtWidth = across(257.95), xpTxtHeight = down(29);
 
-    // Menu bar, from the left: profile, gifts, friends, invite, login, settings
-    static constexpr Metric barButtonY = down(562), barTxtY = down(664), barTxtSize = down(32);
-    static constexpr Metric inviteButtonX = across(117), inviteTxtX = across(50);
-    static constexpr Metric sendGiftX = across(313), sendTxtX = across(246);
-    static constexpr Metric friendsButtonX = across(509), friendsTxtX = across(442);
-    static constexpr Metric requestButtonX = across(705), requestsTxtX = across(638);
-    static constexpr Metric fbLoginX = across(907), loginTxtX = across(837);
-    static constexpr Metric settingsX = across(1097), settingTxtX = across(1030);
+    // Menu bar, from the left: profile, gifts, friends, invite, login, settings. The Facebook bar is one
+    // button shorter at its right end, so the buttons stand close: that keeps both bars near the middle.
+    static constexpr Metric barButtonY = down(596), barTxtY = down(677), barTxtSize = down(32);
+    static constexpr Metric inviteButtonX = across(269), inviteTxtX = across(196);
+    static constexpr Metric sendGiftX = across(409), sendTxtX = across(336);
+    static constexpr Metric friendsButtonX = across(549), friendsTxtX = across(476);
+    static constexpr Metric requestButtonX = across(689), requestsTxtX = across(616);
+    static constexpr Metric fbLoginX = across(836), loginTxtX = across(760);
+    static constexpr Metric settingsX = across(976), settingTxtX = across(903);
     static constexpr Metric buttonFbOffsetX = across(24);
     static constexpr Metric buttonFbOffsetSettingX = across(14), buttonFbOffsetSettingTxtX = across(20);
 

@@ -1,15 +1,15 @@
 #include "game/lobby/GuestProfile.h"
 
-#include "engine/TextInput.h"
 #include "engine/text/Utf8.h"
 #include "game/core/BetHud.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/Lmc.h"
 #include "game/core/LobbyState.h"
+#include "game/layout/FriendsPopupVars.h"
 #include "game/layout/GiftPopupVars.h"
 #include "game/layout/GuestProfileVars.h"
-#include "game/layout/ProfilePopupVars.h"
 #include "game/widgets/GenericPopup.h"
+#include "game/widgets/InputBar.h"
 #include "game/widgets/PopupFrame.h"
 
 namespace game {
@@ -44,8 +44,8 @@ void GuestProfile::onAddedToStage() {
 
 void GuestProfile::drawPopup() {
     frame_ = add(make<PopupFrame>(app, "Select Your Avatar", "Invite_Lobby_01", PopupFrame::Badge::FullSize))
-                 .at(Vars::popupBaseX - ProfilePopupVars::popupbaseX,
-                     Vars::popupBaseY - ProfilePopupVars::popupbaseY);
+                 .at(Vars::popupBaseX - FriendsPopupVars::popupbaseX,
+                     Vars::popupBaseY - FriendsPopupVars::popupbaseY);
     drawAvatars();
     skip_ =
         add(button("Skip_BTN")).at(Vars::skipX, Vars::skipY).onTap([this] { navigate("hideEditProfile"); });
@@ -70,7 +70,11 @@ void GuestProfile::drawAvatars() {
 }
 
 void GuestProfile::drawNameField() {
-    add(image("TextArea")).at(Vars::nameBaseX, Vars::nameBaseY);
+    const Rect place{Vars::searchTxtBaseX, Vars::searchTxtBaseY, GiftPopupVars::searchTxtWidth,
+                     GiftPopupVars::searchTxtHeight};
+    const TextStyle typed = style(font::regular, GiftPopupVars::searchTxtSize, 0x000000);
+    searchTxt_ =
+        add(make<InputBar>(texture("TextArea"), place, typed)).at(Vars::nameBaseX, Vars::nameBaseY).input();
     add(label("Enter Name: ", font::regular, Vars::enterNameTxtWidth, Vars::selectPicTxtHeight,
               Vars::enterNameTxtSize))
         .at(Vars::enterNameTxtX, Vars::enterNameTxtY)
@@ -79,10 +83,6 @@ void GuestProfile::drawNameField() {
               Vars::selectPicTxtSize))
         .at(Vars::enterInstrTxtX, Vars::enterInstrTxtY)
         .aligned(Align::Left);
-    // On the input layer the field would take the taps meant for a message or an offer above the editor.
-    searchTxt_ = add(make<TextInput>(GiftPopupVars::searchTxtWidth, GiftPopupVars::searchTxtHeight,
-                                     style(font::regular, GiftPopupVars::searchTxtSize, 0x000000)))
-                     .at(fromStage({Vars::searchTxtBaseX, Vars::searchTxtBaseY}));
 }
 
 void GuestProfile::selectAvatar(int number) {

@@ -80,6 +80,12 @@ void Leaderboard::addSelfPicture() {
         .at(corner.x - Vars::selfFrameOffset, corner.y - Vars::selfFrameOffset);
     if (app.globals.facebookPlayer())
         FacebookFriendsPic(app).loadFacebookFriendsPic(app.globals.FACEBOOK_USER_ID, *selfPicture_, "large");
+    showAvatar();
+}
+
+void Leaderboard::showAvatar() {
+    if (!app.globals.facebookPlayer())
+        selfPicture_->setTexture(findTexture("profilePic" + app.globals.GUEST_IMAGE_ID));
 }
 
 void Leaderboard::addSelfLable() {
@@ -105,12 +111,12 @@ void Leaderboard::addSelfLable() {
 
 void Leaderboard::openLeaderboard() {
     list_->scrollTo(0);
-    // The guest may have chosen another avatar since the last look.
-    if (!app.globals.facebookPlayer())
-        selfPicture_->setTexture(findTexture("profilePic" + app.globals.GUEST_IMAGE_ID));
     shim_->visible = panel_->visible = true;
-    slide(0, Vars::leaderboardButtonRollX,
-          [this] { tab_->setTextures(texture("BTN_Leaders_Close_01"), texture("BTN_Leaders_Close_02")); });
+    slide(0, Vars::leaderboardButtonRollX, [this] {
+        tab_->setTextures(texture("BTN_Leaders_Close_01"), texture("BTN_Leaders_Close_02"));
+        // The guest may have chosen another one since the last look.
+        showAvatar();
+    });
 }
 
 void Leaderboard::closeLeaderboard() {

@@ -16,6 +16,7 @@ private:
     void drawLeaderboard();
     void loadLeaders();
     void addSelfPicture();
+    void showAvatar();
     void addSelfLable();
 
     void openLeaderboard();

@@ -1,6 +1,6 @@
 #include "game/lobby/SettingsPopup.h"
 
-#include "engine/Shapes.h"
+#include "engine/Scroller.h"
 #include "game/account/RateApp.h"
 #include "game/account/Virality.h"
 #include "game/core/GlobalVars.h"
@@ -11,8 +11,6 @@
 #include "game/widgets/CheckBox.h"
 #include "game/widgets/PopupFrame.h"
 #include "game/widgets/Viewport.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -46,40 +44,28 @@ void SettingsPopup::drawAbout() {
 }
 
 void SettingsPopup::drawList() {
-    const double left = Vars::recX - ProfilePopupVars::popupX, top = Vars::recY - ProfilePopupVars::popupY;
-    const double height = std::min<double>(Vars::recHeight, Vars::listBottom - top);
-    Viewport& window = add(make<Viewport>(Vars::recWidth, height)).at(left, top);
-    Scroller& scroller = window.add(make<Scroller>(Axis::Vertical, Vars::recWidth, height));
-    scroller.setContentLength(height + Vars::lableHeight - Vars::scrollHeight);
+    add(image("Settings_List_Base")).at(Vars::listBaseX, Vars::listBaseY);
+    Scroller& scroller = add(make<Viewport>(Vars::recWidth, Vars::recHeight))
+                             .at(inPopup(Vars::recX, Vars::recY))
+                             .add(make<Scroller>(Axis::Vertical, Vars::recWidth, Vars::recHeight));
+    scroller.setContentLength(Vars::recHeight + Vars::lableHeight - Vars::scrollHeight);
     list_ = scroller.content().add(make<Group>()).at(0, Vars::listMargin - Vars::lableY);
     drawSwitches();
     drawActions();
-    drawThumb(window, scroller, height);
-}
-
-void SettingsPopup::drawThumb(Node& window, Scroller& scroller, double height) {
-    Node& thumb =
-        window.add(make<RoundedShape>(Vars::thumbWidth, Vars::thumbHeight, Vars::thumbWidth, 0x7CB4F0))
-            .at(Vars::thumbX, Vars::thumbInset)
-            .untouchable();
-    const double travel = height - 2 * Vars::thumbInset - Vars::thumbHeight;
-    scroller.onScroll([&thumb, &scroller, travel] {
-        thumb.y = Vars::thumbInset + travel * std::clamp(scroller.offset() / scroller.limit(), 0.0, 1.0);
-    });
 }
 
 void SettingsPopup::drawSwitches() {
     allowNotification_ = toggle(app.globals.LOCAL_NOTIFICATION, [this] {
-        store("send_local_notification", app.globals.LOCAL_NOTIFICATION, {allowNotification_});
+        store("send_local_notification", app.globals.LOCAL_NOTIFICATION, LmcUserEvent::LOCAL_NOTIFICATION, {allowNotification_});
     });
     backgroundMusic_ = toggle(app.globals.GAME_MUSIC, [this] {
         app.music.muteAll(!app.globals.GAME_MUSIC);
-        store("bg_music", app.globals.GAME_MUSIC, {backgroundMusic_, gameSound_});
+        store("bg_music", app.globals.GAME_MUSIC, LmcUserEvent::LMC_SETTINGS, {backgroundMusic_, gameSound_});
     });
     gameSound_ = toggle(app.globals.GAME_SFX, [this] {
         app.soundFXs.muteAll(!app.globals.GAME_SFX);
         app.voiceOvers.muteAll(!app.globals.GAME_SFX);
-        store("game_sound", app.globals.GAME_SFX, {backgroundMusic_, gameSound_});
+        store("game_sound", app.globals.GAME_SFX, LmcUserEvent::LMC_SETTINGS, {backgroundMusic_, gameSound_});
     });
     addRow("Local Notification:", Vars::allowNotificationY, allowNotification_);
     addRow("Background Music:", Vars::backgroundMusicY, backgroundMusic_);
@@ -114,14 +100,14 @@ Ref<Button> SettingsPopup::action(const std::string& caption, Callback run) {
         .onTap(std::move(run));
 }
 
-void SettingsPopup::store(const std::string& key, bool on, const std::vector<Ref<Button>>& switches) {
+void SettingsPopup::store(const std::string& key, bool on, LmcUserEvent answer, const std::vector<Ref<Button>>& switches) {
     const auto enable = [switches](bool enabled) {
         for (const Ref<Button>& control : switches)
             control->enabled = enabled;
     };
     enable(false);
     Lmc(app, scope())
-        .on(LmcUserEvent::LMC_SETTINGS, [enable](const Field&) { enable(true); })
+        .on(answer, [enable](const Field&) { enable(true); })
         .makeCall("UserPref.update", {{"data", key}, {"value", on ? "1" : "0"}});
 }
 

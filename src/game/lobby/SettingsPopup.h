@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Scroller.h"
+#include "game/core/LmcUserEvent.h"
 #include "game/core/View.h"
 
 namespace game {
@@ -15,7 +15,6 @@ private:
     void onAddedToStage() override;
     void drawAbout();
     void drawList();
-    void drawThumb(Node& window, Scroller& scroller, double height);
     void drawSwitches();
     void drawActions();
     void addRow(const std::string& caption, double y, const Ref<Button>& control);
@@ -23,7 +22,7 @@ private:
     Ref<Button> action(const std::string& caption, Callback run);
 
     /// The switches take no taps until the server has answered.
-    void store(const std::string& key, bool on, const std::vector<Ref<Button>>& switches);
+    void store(const std::string& key, bool on, LmcUserEvent answer, const std::vector<Ref<Button>>& switches);
     void switchUser();
 
     Ref<Group> list_;

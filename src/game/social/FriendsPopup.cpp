@@ -7,7 +7,6 @@
 #include "game/layout/SettingsPopupVars.h"
 #include "game/social/FriendLevels.h"
 #include "game/social/FriendsProfilePopup.h"
-#include "game/widgets/PopupFrame.h"
 
 namespace game {
 

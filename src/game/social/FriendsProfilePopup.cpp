@@ -4,7 +4,7 @@
 #include "game/core/GlobalVars.h"
 #include "game/core/Lmc.h"
 #include "game/core/LogError.h"
-#include "game/layout/ProfilePopupVars.h"
+#include "game/layout/StoreVars.h"
 #include "game/social/FriendLevels.h"
 #include "game/social/ProfileStats.h"
 #include "game/widgets/LoadingRing.h"
@@ -12,17 +12,14 @@
 
 namespace game {
 
-using Vars = ProfilePopupVars;
-
 void FriendsProfilePopup::drawPopup(const std::string& fbId, const std::string& name) {
     add(popupBadge(texture("Invite_Lobby_01")));
-    add(image("Friends_Base")).at(Vars::profileBaseX, Vars::profileBaseY);
-    Image& picture = drawCard(name, levelOf(fbId, app.globals.FBID_LEVEL));
+    Image& picture = drawCard("Friends_Base", name, levelOf(fbId, app.globals.FBID_LEVEL));
     FacebookFriendsPic(app).loadFacebookFriendsPic(fbId, picture, "large");
     totalWinnings_ = addStat(1, "Total Winnings");
     roomsUnlocked_ = addStat(2, "Rooms Unlocked");
     totalSpins_ = addStat(3, "Total Spins");
-    spinner_ = add(make<LoadingRing>(app)).at(Vars::spinnerX, Vars::spinnerY);
+    spinner_ = add(make<LoadingRing>(app)).at(StoreVars::loadereeX, StoreVars::loadereeY);
     renderPlayerStats(fbId);
 }
 

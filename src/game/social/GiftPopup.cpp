@@ -3,7 +3,6 @@
 #include "game/layout/GiftPopupVars.h"
 #include "game/social/AcceptGiftPortion.h"
 #include "game/social/RequestPortion.h"
-#include "game/widgets/PopupFrame.h"
 
 namespace game {
 
@@ -31,7 +30,8 @@ void GiftPopup::onAddedToStage() {
     shareNoteMsg_ = add(label("", font::regular, Vars::shareNoteMsgWidth, Vars::shareNoteMsgHeight,
                               Vars::shareNoteMsgSize))
                         .at(Vars::shareNoteMsgX, Vars::shareNoteMsgY)
-                        .colored(0xCCCCCC);
+                        .colored(0xCCCCCC)
+                        .aligned(Align::Left);
     content_ = add(make<Group>());
     if (app.globals.REQUEST_ARRAY.empty())
         showIntro();

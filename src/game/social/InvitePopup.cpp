@@ -3,7 +3,6 @@
 #include "game/layout/FriendsPopupVars.h"
 #include "game/layout/GiftPopupVars.h"
 #include "game/social/RequestPortion.h"
-#include "game/widgets/PopupFrame.h"
 
 namespace game {
 

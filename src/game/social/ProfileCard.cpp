@@ -9,13 +9,15 @@ using Vars = ProfilePopupVars;
 
 ProfileCard::ProfileCard(App& app) : View(app, popupArt(app)) {}
 
-Image& ProfileCard::drawCard(const std::string& name, const std::string& level) {
-    add(image("Profile_Base")).at(Vars::profileBaseX, Vars::profileBaseY);
+Image& ProfileCard::drawCard(std::string_view base, const std::string& name, const std::string& level) {
+    add(image(base)).at(Vars::profileBaseX, Vars::profileBaseY);
     Image& picture = add(image("Profile_Image_Lobby"))
                          .at(Vars::profileImage1X, Vars::profileImage1Y)
                          .scaled(Vars::profilePicScaleX, Vars::profilePicScaleY);
     add(image("profilePicFrame")).at(Vars::picFrameX, Vars::picFrameY);
-    add(label(name, font::regular, Vars::pnameWidth, Vars::pnameHeight, Vars::pnameSize))
+    TextStyle wrapping = style(font::regular, Vars::pnameSize);
+    wrapping.shrinkToFit = false;
+    add(make<TextField>(Vars::pnameWidth, Vars::pnameHeight, name, wrapping))
         .at(Vars::pnameX, Vars::pnameY)
         .bold();
     add(label("Level:", font::regular, Vars::levelLableWidth, Vars::levelLableHeight, Vars::levelLableSize))

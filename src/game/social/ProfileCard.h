@@ -12,7 +12,7 @@ public:
 
 protected:
     /// Gives the picture, which shows a placeholder.
-    Image& drawCard(const std::string& name, const std::string& level);
+    Image& drawCard(std::string_view base, const std::string& name, const std::string& level);
     /// Gives the field of the value, for `showStat`.
     TextField& addStat(std::size_t row, const std::string& caption, const std::string& value = {});
     static void showStat(TextField& field, const std::string& value);

@@ -16,7 +16,7 @@ using Vars = ProfilePopupVars;
 
 void ProfilePopup::onAddedToStage() {
     add(make<PopupFrame>(app, "Profile", "Invite_Lobby_01"));
-    attachProfilePic(drawCard(app.hud.playerName, decimal(app.globals.CURRENT_LEVEL)));
+    attachProfilePic(drawCard("Profile_Base", app.hud.playerName, decimal(app.globals.CURRENT_LEVEL)));
     setupProgressbar();
     renderPlayerStats();
 }

@@ -1,8 +1,8 @@
 #include "game/social/RequestPortion.h"
 
-#include "engine/TextInput.h"
 #include "game/layout/GiftPopupVars.h"
 #include "game/social/FriendChoice.h"
+#include "game/widgets/InputBar.h"
 
 namespace game {
 
@@ -23,12 +23,11 @@ RequestPortion::RequestPortion(App& app, const Purpose& purpose, const std::vect
 }
 
 void RequestPortion::addSearchField() {
-    add(image("Search")).at(Vars::searchBarX, Vars::searchBarY);
     TextStyle typed = style(font::bold, Vars::searchTxtSize, 0x000000);
     typed.align = Align::Left;
-    // As a child it zooms with its bar, and leaves with it.
-    TextInput& searchTxt = add(make<TextInput>(Vars::searchTxtWidth, Vars::searchTxtHeight, typed))
-                               .at(inPopup(Vars::searchTxtX, Vars::searchTxtY));
+    const Rect place{Vars::searchTxtX, Vars::searchTxtY, Vars::searchTxtWidth, Vars::searchTxtHeight};
+    TextInput& searchTxt =
+        add(make<InputBar>(texture("Search"), place, typed)).at(Vars::searchBarX, Vars::searchBarY).input();
     searchTxt.id = "searchTxt";
     searchTxt.onChange([this, &searchTxt] { list_->searchFriends(searchTxt.text()); });
 }

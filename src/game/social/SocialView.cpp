@@ -5,18 +5,12 @@
 #include "game/core/GlobalVars.h"
 #include "game/layout/FriendsPopupVars.h"
 #include "game/layout/GiftPopupVars.h"
-#include "game/layout/ProfilePopupVars.h"
-#include "game/widgets/PopupFrame.h"
 
 #include <algorithm>
 
 namespace game {
 
 SocialView::SocialView(App& app) : View(app, popupArt(app)) {}
-
-Point SocialView::inPopup(double stageX, double stageY) {
-    return {stageX - ProfilePopupVars::popupX, stageY - ProfilePopupVars::popupY};
-}
 
 Rect SocialView::giftListWindow(double stageX) const {
     using Vars = GiftPopupVars;
@@ -48,11 +42,12 @@ Image& SocialView::addFullBase() {
 }
 
 void SocialView::addLoginPanel() {
-    using Frame = ProfilePopupVars;
-    const Point middle = addFullBase().bounds().centre();
-    add(image("Login_Benefits_BG")).centredAt(middle);
-    View& panel = add(make<LoginWithFb>(app)).scaled(FriendsPopupVars::loginScale);
-    panel.at(Frame::popupbaseX + panel.width() / 2, Frame::popupbaseY + 0.2 * texture("popup_base").height());
+    using Vars = FriendsPopupVars;
+    addFullBase();
+    add(image("Login_Benefits_Left")).at(Vars::leftBenefitsX, Vars::benefitsY);
+    add(image("Login_Benefits_Right")).at(Vars::rightBenefitsX, Vars::benefitsY);
+    View& panel = add(make<LoginWithFb>(app)).scaled(Vars::loginScale);
+    panel.at(Vars::popupbaseX + panel.width() / 2, Vars::popupbaseY + 0.2 * texture("popup_base").height());
 }
 
 Timer SocialView::awaitFriends(Callback then) {

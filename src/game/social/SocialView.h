@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/View.h"
+#include "game/widgets/PopupFrame.h"
 
 namespace game {
 
@@ -10,8 +10,6 @@ public:
     explicit SocialView(App& app);
 
 protected:
-    /// Where a point of the stage lies in a popup that is fully open.
-    static Point inPopup(double stageX, double stageY);
     /// The window of a list that lies on "Gift_Invite_Base".
     Rect giftListWindow(double stageX) const;
 

@@ -21,6 +21,9 @@ private:
 /// A badge in its place on the frame.
 Ref<Image> popupBadge(Texture picture, PopupFrame::Badge size = PopupFrame::Badge::Small);
 
+/// Where a point of the stage lies in a popup of the menu bar that is fully open.
+Point inPopup(double stageX, double stageY);
+
 /// The menu bar's atlases and the lobby's, from which these popups borrow all their art.
 Art popupArt(const App& app);
 

@@ -21,8 +21,8 @@ TEST(Gifts, TheFirstPressDisarmsTheRowAndTheAnswerReachesALaterTab) {
 
     rig.run("tap Send Gifts\ntap Accept Gift\nabsent Amara Okafor\nuntil 0");
     rig.release("Request.acceptReq");
-    rig.run("gone 0\nserver get coins = 250");
-    EXPECT_EQ(rig.app().globals.COINS_BLC, 250);
+    rig.run("gone 0\nserver get coins = 100");
+    EXPECT_EQ(rig.app().globals.COINS_BLC, 100);
     EXPECT_EQ(rig.app().popups.giftLen.get(), 2);
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 void background(Canvas& c) {
     backdrop(c, c.box(), lobbyPalette);
-    const Rect bar{0, 590, 1280, 130};
+    const Rect bar{0, 618, 1280, 102};
     c.fill(Rect{0, bar.y - 18, bar.w, 18}, {clear, black.alpha(0.35)});
     c.fill(bar, {0x16307C, 0x0B1548, 0x05081E});
     c.fill(Rect{0, bar.y, bar.w, 26}, {white.alpha(0.1), white.alpha(0)});

@@ -7,19 +7,19 @@ namespace {
 void addMenuBar(Atlas& atlas) {
     const auto add = [&](const std::string& name, const std::function<void(Canvas&, Point)>& picture) {
         for (const bool lit : {false, true})
-            atlas.add(name + (lit ? "_02" : "_01"), 96, 96, [&](Canvas& c) {
-                disc(c, {48, 46}, 45, {.fill = lit ? orange : blue, .rim = 3.5});
-                picture(c, {48, 46});
+            atlas.add(name + (lit ? "_02" : "_01"), 84, 84, [&](Canvas& c) {
+                disc(c, {42, 41}, 39.5, {.fill = lit ? orange : blue, .rim = 3.5});
+                picture(c, {42, 41});
             });
     };
     add("Invite_Lobby", [](Canvas& c, Point centre) {
-        c.layer({.shadow = 2}, [&] { silhouette(c, around(centre.moved(0, -5), 62, 60), snow); });
+        c.layer({.shadow = 2}, [&] { silhouette(c, around(centre.moved(0, -4), 54, 52), snow); });
     });
     for (const auto& [name, symbol] :
          {std::pair{"Send_Lobby", "🎁"}, {"Friends_Lobby", "👫"}, {"Request_Lobby", "💌"}, {"Login_Lobby", "🔑"}})
-        add(name, [symbol = symbol](Canvas& c, Point centre) { emoji(c, symbol, centre, 57); });
+        add(name, [symbol = symbol](Canvas& c, Point centre) { emoji(c, symbol, centre, 50); });
     add("Setting_Lobby",
-        [](Canvas& c, Point centre) { emoji(c, "⚙️", centre, 60, {.tint = white.alpha(0.6)}); });
+        [](Canvas& c, Point centre) { emoji(c, "⚙️", centre, 53, {.tint = white.alpha(0.6)}); });
 }
 
 void addPlayerCard(Atlas& atlas) {

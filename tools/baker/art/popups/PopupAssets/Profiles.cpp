@@ -1,4 +1,4 @@
-#include "art/popups/ProfileCard.h"
+#include "art/popups/Bases.h"
 
 using namespace baker;
 
@@ -16,9 +16,21 @@ void toggle(Canvas& c, bool on) {
          {.fill = on ? snow : grey});
 }
 
+/// A narrow panel for the picture or the about text, and a wide one for the rows.
+void cardPanels(Canvas& c) {
+    const Rect face = baseFace(c);
+    panel(c, {face.x, 0, 356, face.h});
+    panel(c, {face.x + 364, 0, face.w - 364, face.h});
+}
+
+void listSheet(Canvas& c) {
+    plate(c, c.body(), {.fill = {0x1B3488, 0x101E62, 0x0A1244}, .radius = 14, .rim = 3.5, .gloss = 0});
+}
+
 const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("Popups", "PopupAssets.png");
-    atlas.add("Profile_Base", cardWidth, cardHeight, cardPanels);
+    atlas.add("Profile_Base", baseWidth, cardHeight, cardPanels);
+    atlas.add("Settings_List_Base", 630, 480, listSheet);
     atlas.add("profilePicFrame", 188, 188,
               [](Canvas& c) { c.layer({.shadow = 3}, [&] { rim(c, c.box().inset(4), 20, 9); }); });
     atlas.add("On_Btn", 150, 56, [](Canvas& c) { toggle(c, true); });

@@ -10,7 +10,7 @@ void checkBox(Canvas& c) {
 
 const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("Popups", "PopupAssets.png");
-    atlas.add("popup_base", 972, 520, [](Canvas& c) { popupFrame(c, c.box(), 80); });
+    atlas.add("popup_base", 972, 520, [](Canvas& c) { popupFrame(c, c.box(), 72); });
     atlas.add("Gen_Popup_BG", 600, 380, [](Canvas& c) {
         popupFrame(c, c.box(), 90);
         panel(c, {26, 100, 548, 174});

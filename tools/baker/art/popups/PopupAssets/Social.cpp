@@ -1,3 +1,4 @@
+#include "art/lobby/Silhouette.h"
 #include "game/layout/FriendsPopupVars.h"
 #include "game/layout/GiftPopupVars.h"
 #include "kit/Kit.h"
@@ -19,13 +20,6 @@ void giftBar(Canvas& c) {
 /// The rim in which a square picture lies.
 void pictureRim(Canvas& c, Rect picture) {
     c.layer({.shadow = 2}, [&] { c.fill(rounded(picture.inset(-3.5), 6), goldRim); });
-}
-
-void silhouette(Canvas& c) {
-    c.fill(c.box(), {0xBFE4FF, 0x6AAEEA});
-    const double side = c.width();
-    c.fill(circle(c.box().at(0.5, 0.38), side * 0.2), snow);
-    c.fill(ellipse(around(c.box().at(0.5, 1), side * 0.76, side * 0.76)), snow);
 }
 
 void acceptBar(Canvas& c) {
@@ -51,8 +45,9 @@ void friendTile(Canvas& c) {
 }
 
 void searchBar(Canvas& c) {
-    plate(c, c.body(), {.fill = {0xDCE6F6, 0xFFFFFF, 0xFFFFFF}, .radius = pill, .gloss = 0});
-    emoji(c, "🔍", {32, c.body().centre().y}, 32);
+    const Rect bar{1, 6, c.width() - 2.0, 46};
+    plate(c, bar, {.fill = {0xDCE6F6, 0xFFFFFF, 0xFFFFFF}, .radius = pill, .gloss = 0});
+    emoji(c, "🔍", {bar.right() - 28, bar.centre().y}, 28);
 }
 
 /// A tab stands on the list base, so its foot is cut off.
@@ -67,13 +62,13 @@ const Recipe recipe([](Bakery& out) {
         tab(c, {.fill = {0xF2F9FF, 0xC2DDF4, 0x8FB4DA}, .rimFill = silver});
     });
     atlas.add("Search", 436, 58, searchBar);
-    atlas.button({"wideGreenBtn_1", "wideGreenBtn_2"}, 236, 60,
+    atlas.button({"wideGreenBtn_1", "wideGreenBtn_2"}, 236, 54,
                  [](Canvas& c) { plate(c, c.body(), {.fill = green, .gloss = 0.7}); });
 
     atlas.add("GiftBar", 465, 97, giftBar);
     atlas.add("LMC_Coin", 84, 86, [](Canvas& c) { c.layer({.shadow = 2}, [&] { coin(c, {43, 43}, 33); }); });
     atlas.add("AcceptGift_Bar", 921, 112, acceptBar);
-    atlas.add("AcceptGift_Frame", senderSide, senderSide, silhouette);
+    atlas.add("AcceptGift_Frame", senderSide, senderSide, unknownPlayer);
     atlas.add("accept", 100, 30, [](Canvas& c) {
         plate(c, {1, 0, 98, 27}, {.fill = blue, .radius = pill, .rim = 1.5, .gloss = 0.5, .shadow = 1});
         caption(c, "Accept", {50, 13}, 20);
@@ -81,7 +76,7 @@ const Recipe recipe([](Bakery& out) {
     atlas.add("ignore", 46, 46, closeButton);
 
     atlas.button({"Box_Friends", "Box_Friends_Pressed"}, Friends::FriendsNameWidth, 210, friendTile);
-    atlas.add("addFriendsBox", friendSide, friendSide, silhouette);
+    atlas.add("addFriendsBox", friendSide, friendSide, unknownPlayer);
 });
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "kit/Kit.h"
+#include "art/popups/Bases.h"
 
 using namespace baker;
 
 namespace {
 
 void listBase(Canvas& c) {
-    well(c, c.box().inset(1), 16, 2.5, {0x0B1548, 0x070B30});
+    well(c, baseFace(c).inset(1), 16, 2.5, {0x0B1548, 0x070B30});
 }
 
 /// A present that showers coins to both sides.
@@ -27,31 +27,30 @@ void giftOfCoins(Canvas& c) {
     sparkles(c, c.box().inset(24), 14, 13, 0.3, 5);
 }
 
-/// Pictures of what Facebook brings, on both sides of the login panel.
-void benefits(Canvas& c) {
-    struct Medal {
-        std::string_view picture;
-        Paint fill;
-        Point at;
-        double radius;
-    };
-    const Medal medals[] = {{"👫", teal, {112, 116}, 82},
-                            {"🏆", purple, {134, 296}, 62},
-                            {"🎁", pink, {800, 116}, 82},
-                            {"🎰", orange, {778, 296}, 62}};
-    sparkles(c, {14, 14, 200, 372}, 16, 13, 0.3, 2);
-    sparkles(c, {698, 14, 200, 372}, 16, 13, 0.3, 3);
-    for (const Medal& medal : medals) {
-        rays(c, medal.at, medal.radius * 1.36, sunlight.alpha(0.4));
-        disc(c, medal.at, medal.radius, {.fill = medal.fill, .rim = 5, .gloss = 0.6, .shadow = 4});
-        emoji(c, medal.picture, medal.at, medal.radius * 1.25);
-    }
+void medal(Canvas& c, std::string_view picture, const Paint& fill, Point at, double radius) {
+    rays(c, at, radius * 1.36, sunlight.alpha(0.4));
+    disc(c, at, radius, {.fill = fill, .rim = 5, .gloss = 0.6, .shadow = 4});
+    emoji(c, picture, at, radius * 1.25);
+}
+
+/// Pictures of what Facebook brings, for the two sides of the login panel.
+void leftBenefits(Canvas& c) {
+    sparkles(c, c.box().inset(14), 16, 13, 0.3, 2);
+    medal(c, "👫", teal, {112, 116}, 82);
+    medal(c, "🏆", purple, {134, 296}, 62);
+}
+
+void rightBenefits(Canvas& c) {
+    sparkles(c, c.box().inset(14), 16, 13, 0.3, 3);
+    medal(c, "🎁", pink, {116, 116}, 82);
+    medal(c, "🎰", orange, {94, 296}, 62);
 }
 
 const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("Popups", "PopupAssetsBase.png");
-    atlas.add("Gift_Invite_Base", 936, 278, listBase);
-    atlas.add("Login_Benefits_BG", 912, 400, benefits);
+    atlas.add("Gift_Invite_Base", baseWidth, 315, listBase);
+    atlas.add("Login_Benefits_Left", 228, 400, leftBenefits);
+    atlas.add("Login_Benefits_Right", 228, 400, rightBenefits);
     atlas.add("Send_Coins_BG", 700, 260, giftOfCoins);
     atlas.button({"Send_Coins_BTN_01", "Send_Coins_BTN_02"}, 260, 72, [](Canvas& c) {
         plate(c, c.body(), {.fill = {0xDDFF9A, 0x8CE03C, 0x4CB422}, .radius = 22, .rim = 4});
@@ -61,8 +60,8 @@ const Recipe recipe([](Bakery& out) {
                {62, 10, 340, 72});
     });
 
-    atlas.add("AcceptGift_Coins_Bar", 424, 58, [](Canvas& c) { well(c, c.body().inset(0, 1), pill, 3); });
-    atlas.button({"Convert_BTN_01", "Convert_BTN_02"}, 224, 60,
+    atlas.add("AcceptGift_Coins_Bar", 424, 54, [](Canvas& c) { well(c, c.body().inset(0, 1), pill, 3); });
+    atlas.button({"Convert_BTN_01", "Convert_BTN_02"}, 224, 55,
                  [](Canvas& c) { plate(c, c.body(), {.fill = yellow, .radius = pill}); });
     atlas.add("LMC_Coin_Small", 46, 46, [](Canvas& c) { coin(c, c.centre(), 21); });
     atlas.add("LMC_Chips_Small", 42, 42, [](Canvas& c) { chip(c, c.centre(), 19); });
