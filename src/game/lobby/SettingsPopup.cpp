@@ -56,7 +56,8 @@ void SettingsPopup::drawList() {
 
 void SettingsPopup::drawSwitches() {
     allowNotification_ = toggle(app.globals.LOCAL_NOTIFICATION, [this] {
-        store("send_local_notification", app.globals.LOCAL_NOTIFICATION, LmcUserEvent::LOCAL_NOTIFICATION, {allowNotification_});
+        store("send_local_notification", app.globals.LOCAL_NOTIFICATION, LmcUserEvent::LOCAL_NOTIFICATION,
+              {allowNotification_});
     });
     backgroundMusic_ = toggle(app.globals.GAME_MUSIC, [this] {
         app.music.muteAll(!app.globals.GAME_MUSIC);
@@ -100,7 +101,8 @@ Ref<Button> SettingsPopup::action(const std::string& caption, Callback run) {
         .onTap(std::move(run));
 }
 
-void SettingsPopup::store(const std::string& key, bool on, LmcUserEvent answer, const std::vector<Ref<Button>>& switches) {
+void SettingsPopup::store(const std::string& key, bool on, LmcUserEvent answer,
+                          const std::vector<Ref<Button>>& switches) {
     const auto enable = [switches](bool enabled) {
         for (const Ref<Button>& control : switches)
             control->enabled = enabled;

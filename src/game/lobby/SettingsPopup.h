@@ -22,7 +22,8 @@ private:
     Ref<Button> action(const std::string& caption, Callback run);
 
     /// The switches take no taps until the server has answered.
-    void store(const std::string& key, bool on, LmcUserEvent answer, const std::vector<Ref<Button>>& switches);
+    void store(const std::string& key, bool on, LmcUserEvent answer,
+               const std::vector<Ref<Button>>& switches);
     void switchUser();
 
     Ref<Group> list_;
