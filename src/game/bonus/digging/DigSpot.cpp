@@ -10,7 +10,7 @@ namespace {
 
 using Vars = GoldDiggerVars;
 
-constexpr Color pointsColor = 0xFFF04A, pointsOutline = 0x3A1604;
+constexpr Color pointsColor = 0x3A1604, pointsOutline = 0xFFFDE8;
 
 } // namespace
 

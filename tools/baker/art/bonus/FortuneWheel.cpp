@@ -74,8 +74,8 @@ void pointer(Canvas& c) {
     plate(c, board, {.fill = red, .radius = 36, .rim = 5, .shadow = 6});
     const Rect window = board.inset(26, 23);
     well(c, window, 18);
-    chipStack(c, window.at(0.13, 0.86), 19, 4);
-    chipStack(c, window.at(0.87, 0.86), 19, 3, 0x2F8CE8);
+    chipStack(c, window.at(0.1, 0.84), 15, 5);
+    chipStack(c, window.at(0.9, 0.84), 15, 4, 0x2F8CE8);
     bulbs(c, rounded(board.inset(15, 14), 26), 30, 4.5);
 }
 
