@@ -29,9 +29,9 @@ game::Settings withHosts(game::Settings settings, const localserver::Server* ser
 
 } // namespace
 
-std::unique_ptr<localserver::Server> startLocalServer(const Options& options) {
+std::unique_ptr<localserver::Server> startLocalServer(const Options& options, std::function<std::int64_t()> clock) {
     return std::make_unique<localserver::Server>(
-        localserver::Options{.dataDir = dataFolder(options) + "/server", .seed = options.seed});
+        localserver::Options{.dataDir = dataFolder(options) + "/server", .seed = options.seed, .clock = std::move(clock)});
 }
 
 Program::Program(const Options& options, Surroundings surroundings)
@@ -41,9 +41,7 @@ Program::Program(const Options& options, Surroundings surroundings)
                 .sound = surroundings.windowed}),
       transport_(std::move(surroundings.transport)) {
     if (surroundings.onFault)
-        runtime_.faults.reported.connect(
-            scope_,
-            [tell = surroundings.onFault](engine::Faults::Kind, const std::string& text) { tell(text); });
+        runtime_.faults.reported.connect(scope_, surroundings.onFault);
 
     device::Phone phone{.dataDir = dataFolder(options), .android = options.settings.android};
     if (surroundings.windowed) {

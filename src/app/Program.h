@@ -30,7 +30,7 @@ struct Surroundings {
     /// Off is no window and no sound.
     bool windowed = true;
     /// Hears every fault, from the first line of the start-up on. May be empty.
-    std::function<void(const std::string&)> onFault;
+    std::function<void(engine::Faults::Kind, const std::string&)> onFault;
 };
 
 /// The game with all that it stands on. Each member is made after, and goes before, those that it uses.
@@ -61,7 +61,7 @@ private:
     engine::Scope scope_;
 };
 
-/// The local server of the options' data folder, on a free port.
-std::unique_ptr<localserver::Server> startLocalServer(const Options& options);
+/// The local server of the options' data folder, on a free port. Without a clock it goes by the system's.
+std::unique_ptr<localserver::Server> startLocalServer(const Options& options, std::function<std::int64_t()> clock = {});
 
 } // namespace app

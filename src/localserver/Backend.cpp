@@ -19,10 +19,15 @@ Player beginner(const Catalogue& catalogue) {
     return {.chips = catalogue.economy.startingChips};
 }
 
+std::int64_t systemTime() {
+    return std::time(nullptr);
+}
+
 } // namespace
 
 Backend::Backend(const Options& options)
-    : catalogue(loadCatalogue()),
+    : now(options.clock ? options.clock : systemTime),
+      catalogue(loadCatalogue()),
       dataDir(madeFolder(options.dataDir)),
       storeKey(net::storedToken(dataDir + "/store.key")),
       feedKey(net::storedToken(dataDir + "/feed.key")),
@@ -36,11 +41,7 @@ Player Backend::newPlayer() {
     return player;
 }
 
-std::int64_t now() {
-    return std::time(nullptr);
-}
-
-std::int64_t today() {
+std::int64_t Backend::today() const {
     constexpr int secondsADay = 24 * 60 * 60;
     return now() / secondsADay;
 }

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 namespace localserver {
@@ -43,7 +44,11 @@ struct Backend {
 
     /// Not yet saved.
     Player newPlayer();
+    /// Days since 1970.
+    std::int64_t today() const;
 
+    /// Seconds since 1970.
+    const std::function<std::int64_t()> now;
     const Catalogue catalogue;
     const std::string dataDir;
     /// Shared with the stores, which sign their receipts with it.
@@ -60,9 +65,5 @@ struct Backend {
     Player newcomer;
     std::map<std::string, std::string> bootupOverrides;
 };
-
-/// Seconds since 1970, and the days.
-std::int64_t now();
-std::int64_t today();
 
 } // namespace localserver

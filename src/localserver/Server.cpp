@@ -77,7 +77,7 @@ double Server::levelEnd() const {
 }
 
 void Server::setBonusTimeLeft(int seconds) {
-    changePlayer(*backend_, [&](Player& player) { player.bonusReadyAt = now() + seconds; });
+    changePlayer(*backend_, [&](Player& player) { player.bonusReadyAt = backend_->now() + seconds; });
 }
 
 void Server::addGifts(int count) {

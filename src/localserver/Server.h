@@ -4,6 +4,7 @@
 #include "net/Query.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ struct Options {
     int port = 0;
     /// Replays the same spins and rounds. It never touches a token or a signature.
     std::optional<std::uint64_t> seed;
+    /// Gives the seconds since 1970, on any thread. Empty is the system's clock.
+    std::function<std::int64_t()> clock;
 };
 
 /// A player as the server has booked them.

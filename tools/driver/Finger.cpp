@@ -12,21 +12,17 @@ namespace {
 
 constexpr int dragFrames = 20;
 
-Point anywhere(engine::Random& random) {
-    return {random.real(0, engine::stageWidth), random.real(0, engine::stageHeight)};
-}
-
 /// Blind taps alone would seldom get past a popup with one small button.
 Point someButton(engine::Stage& stage, engine::Random& random) {
-    std::vector<Point> centres;
-    for (const Sighting& seen : look(stage))
-        if (buttonOf(*seen.node) && obstacle(stage, seen).empty())
-            centres.push_back(seen.area.centre());
-    return centres.empty() ? anywhere(random)
-                           : centres[random.integer(0, static_cast<int>(centres.size()) - 1)];
+    const std::vector<Sighting> controls = controlsInReach(stage);
+    return controls.empty() ? anywhere(random) : controls[random.integer(0, static_cast<int>(controls.size()) - 1)].area.centre();
 }
 
 } // namespace
+
+Point anywhere(engine::Random& random) {
+    return {random.real(0, engine::stageWidth), random.real(0, engine::stageHeight)};
+}
 
 void tap(Session& session, Point point) {
     session.runtime().stage.touch({Phase::Began, point});

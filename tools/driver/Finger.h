@@ -11,6 +11,8 @@ namespace driver {
 
 class Session;
 
+engine::Point anywhere(engine::Random& random);
+
 void tap(Session& session, engine::Point point);
 /// Takes a third of a second, and lets go while it still moves.
 void drag(Session& session, engine::Point from, engine::Point to);

@@ -29,21 +29,39 @@ void Network::send(net::HttpRequest request, Done done) {
 
 void Network::exchange(double now, double frameSeconds) {
     now_ = now;
-    for (Trip& trip : std::exchange(leaving_, {})) {
-        if (weather_.down) {
-            arrived_.push_back(std::move(trip));
-        } else if (!mentionsAny(trip.request, weather_.dropped)) {
-            wire_.send(trip.request, [this, trip](const net::HttpResponse& response) mutable {
-                trip.response = response;
-                arrive(std::move(trip));
-            });
-            // Side by side, two requests that change something would reach the server in either order.
-            if (trip.request.method == net::Method::Post && !hostIsSilent_)
-                await(frameSeconds);
-        }
+    for (Trip& trip : std::exchange(leaving_, {}))
+        depart(std::move(trip));
+    for (const Trip& trip : travelling_) {
+        if (trip.due > now)
+            continue;
+        wire_.send(trip.request, [this, trip = trip](const net::HttpResponse& response) mutable {
+            trip.response = response;
+            arrive(std::move(trip));
+        });
+        // Side by side, two requests that change something would reach the server in either order.
+        if (trip.request.method == net::Method::Post && !hostIsSilent_)
+            await(frameSeconds);
     }
+    travelling_.remove_if([now](const Trip& trip) { return trip.due <= now; });
     await(frameSeconds);
     wire_.poll();
+}
+
+void Network::depart(Trip trip) {
+    if (weather_.fateOf)
+        trip.fate = weather_.fateOf(trip.request);
+    if (weather_.down || trip.fate.road == Fate::Road::Failed)
+        return arrived_.push_back(std::move(trip));
+    if (trip.fate.road == Fate::Road::Dropped || mentionsAny(trip.request, weather_.dropped))
+        return;
+
+    trip.due = now_ + trip.fate.requestDelay;
+    travelling_.push_back(trip);
+    if (trip.fate.repeatedAfter) {
+        trip.due += *trip.fate.repeatedAfter;
+        trip.fate.road = Fate::Road::AnswerLost;
+        travelling_.push_back(std::move(trip));
+    }
 }
 
 void Network::await(double frameSeconds) {
@@ -51,12 +69,14 @@ void Network::await(double frameSeconds) {
 }
 
 void Network::arrive(Trip trip) {
-    if (mentionsAny(trip.request, weather_.lost))
+    if (trip.fate.onServed)
+        trip.fate.onServed(trip.response);
+    if (trip.fate.road == Fate::Road::AnswerLost || mentionsAny(trip.request, weather_.lost))
         return;
     for (const Weather::Rewrite& rewrite : weather_.rewrites)
         if (mentions(trip.request, rewrite.action))
             rewrite.apply(trip.request, trip.response);
-    trip.due = now_ + weather_.delay;
+    trip.due = now_ + weather_.delay + trip.fate.answerDelay;
     arrived_.push_back(std::move(trip));
 }
 
@@ -65,15 +85,17 @@ void Network::poll() {
         return trip.due <= now_ && !mentionsAny(trip.request, weather_.held);
     };
     for (auto next = arrived_.begin(); (next = std::ranges::find_if(arrived_, ready)) != arrived_.end();) {
-        const Trip trip = std::move(*next);
+        Trip trip = std::move(*next);
         arrived_.erase(next);
+        if (trip.fate.onDelivery)
+            trip.fate.onDelivery(trip.response);
         if (trip.done)
             trip.done(trip.response);
     }
 }
 
 int Network::pending() const {
-    return static_cast<int>(leaving_.size() + arrived_.size()) + wire_.pending();
+    return static_cast<int>(leaving_.size() + travelling_.size() + arrived_.size()) + wire_.pending();
 }
 
 } // namespace driver

@@ -3,6 +3,7 @@
 #include "net/CurlTransport.h"
 
 #include <list>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -10,6 +11,21 @@ namespace driver {
 
 /// Whether the action, or any other text, stands in the request's body or in its address before the query.
 bool mentions(const net::HttpRequest& request, const std::string& action);
+
+/// What becomes of one request and its answer.
+struct Fate {
+    enum class Road { Open, Failed, Dropped, AnswerLost };
+
+    Road road = Road::Open;
+    /// Seconds on the way there, and on the way back.
+    double requestDelay = 0, answerDelay = 0;
+    /// A copy of the request arrives so many seconds after it, and is answered to nobody.
+    std::optional<double> repeatedAfter;
+    /// Sees each answer as the host gives it, the copy's too.
+    std::function<void(const net::HttpResponse&)> onServed;
+    /// Runs just before the game gets the answer, and may change it.
+    std::function<void(net::HttpResponse&)> onDelivery;
+};
 
 /// What a script or a test has done to the network. It outlasts a restart of the game.
 struct Weather {
@@ -29,6 +45,8 @@ struct Weather {
     /// Actions whose answers wait for as long as they are named here.
     std::set<std::string> held;
     std::vector<Rewrite> rewrites;
+    /// Asked once for each request, which it may change. All of the above comes on top.
+    std::function<Fate(net::HttpRequest&)> fateOf;
 };
 
 /// The real transport under that weather, in step with the frames: nothing leaves between two calls of
@@ -51,9 +69,12 @@ private:
         net::HttpRequest request;
         Done done;
         net::HttpResponse response;
+        Fate fate;
+        /// When it reaches the host, and then when its answer reaches the game.
         double due = 0;
     };
 
+    void depart(Trip trip);
     void arrive(Trip trip);
     void await(double frameSeconds);
 
@@ -63,7 +84,7 @@ private:
     bool hostIsSilent_ = false;
     double now_ = 0;
     std::vector<Trip> leaving_;
-    std::list<Trip> arrived_;
+    std::list<Trip> travelling_, arrived_;
     net::CurlTransport wire_;
 };
 

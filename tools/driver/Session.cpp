@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 
 namespace driver {
@@ -16,6 +17,8 @@ namespace {
 
 /// Our own server always answers, so even on a busy machine the frames wait for it.
 constexpr double ownServerPatience = 20;
+/// Where the calendar of a temporary folder begins, in seconds since 1970.
+constexpr std::time_t fixedDate = 1'800'000'000;
 
 } // namespace
 
@@ -25,7 +28,7 @@ Session::Session(app::Options options) : options_(std::move(options)) {
         options_.seed = options_.seed.value_or(1);
     }
     if (options_.settings.host.empty()) {
-        server_ = app::startLocalServer(options_);
+        server_ = app::startLocalServer(options_, [this, began = folder_ ? fixedDate : std::time(nullptr)] { return began + std::llround(secondsPlayed()); });
         options_.settings.host = server_->url();
     }
     start();
@@ -37,11 +40,15 @@ void Session::start() {
     const bool ownServer = server_ && options_.settings.host == server_->url();
     auto network = std::make_unique<Network>(weather, sent, ownServer ? ownServerPatience : 0);
     network_ = network.get();
+    const auto noteFault = [this](engine::Faults::Kind kind, const std::string& text) {
+        if (kind != engine::Faults::Kind::MissingAsset || !mayMissAssets)
+            faults_.push_back(text);
+    };
     program_ = std::make_unique<app::Program>(
         options_, app::Surroundings{.desktop = desktop,
                                     .transport = std::move(network),
                                     .windowed = false,
-                                    .onFault = [this](const std::string& text) { faults_.push_back(text); }});
+                                    .onFault = noteFault});
     app().log.logged.connect(scope_, [this](const std::string& line) { errorLog.push_back(line); });
 }
 
@@ -56,6 +63,7 @@ void Session::step() {
     network_->exchange(runtime().clock.now(), frameSeconds);
     runtime().loader.awaitAll();
     program_->frame(frameSeconds);
+    ++frames_;
 }
 
 void Session::wait(double seconds) {

@@ -5,6 +5,8 @@
 #include "driver/RecordedDesktop.h"
 #include "driver/TempFolder.h"
 
+#include <atomic>
+
 namespace driver {
 
 /// The real game without a window, on a clock that runs as fast as it can. The same options and input give
@@ -25,7 +27,11 @@ public:
     std::vector<net::HttpRequest> sent;
     /// What the game has written to its error log since its first frame.
     std::vector<std::string> errorLog;
+    /// While it is on, a texture or a sound that can't be had is no fault: for answers that name wrong ones.
+    bool mayMissAssets = false;
 
+    /// On the frame clock, across restarts. The server's clock keeps step with it.
+    double secondsPlayed() const { return static_cast<double>(frames_) * frameSeconds; }
     void step();
     void wait(double seconds);
     /// Steps until `holds`; false when the limit passes first.
@@ -55,6 +61,7 @@ private:
     app::Options options_;
     std::vector<std::string> allowed_;
     std::vector<std::string> faults_;
+    std::atomic<std::int64_t> frames_ = 0;
     std::unique_ptr<localserver::Server> server_;
     std::unique_ptr<app::Program> program_;
     /// Belongs to the program.

@@ -1,6 +1,7 @@
 #include "driver/Sight.h"
 
 #include "engine/Button.h"
+#include "engine/TextInput.h"
 #include "net/Field.h"
 
 #include <fmt/core.h>
@@ -34,20 +35,20 @@ std::vector<Node*> layersOf(engine::Stage& stage) {
     return {&stage.content(), &stage.inputs(), &stage.overlay()};
 }
 
-/// Those that `wanted` takes; only they pay for their bounds.
-std::vector<Sighting> gather(engine::Stage& stage, const std::function<bool(const Sighting&)>& wanted) {
-    std::vector<Sighting> found;
-    for (Node* layer : layersOf(stage))
-        walk(*layer, 1, engine::stageRect, [&](Node& node, const Rect& clip) {
-            Sighting sighting{&node, node.name(), node.text()};
-            if ((sighting.name.empty() && sighting.text.empty()) || !wanted(sighting))
-                return;
-            if (const Rect bounds = node.stageBounds(); bounds.intersects(clip))
-                sighting.area = bounds.intersection(clip);
-            if (!sighting.area.empty())
-                found.push_back(std::move(sighting));
-        });
-    return found;
+bool isLiveControl(const Node& node) {
+    const auto* button = dynamic_cast<const engine::Button*>(&node);
+    return button ? button->enabled : dynamic_cast<const engine::TextInput*>(&node) != nullptr;
+}
+
+Sighting labelled(Node& control, const Rect& area) {
+    Sighting sighting{.node = &control, .area = area};
+    walk(control, 1, area, [&](const Node& part, const Rect&) {
+        if (sighting.name.empty())
+            sighting.name = part.name();
+        if (sighting.text.empty())
+            sighting.text = part.text();
+    });
+    return sighting;
 }
 
 /// The node itself, then its parent, and so on.
@@ -100,7 +101,7 @@ std::string withLineFeeds(std::string_view pattern) {
 }
 
 std::vector<Sighting> findAll(engine::Stage& stage, std::string_view pattern) {
-    return gather(stage, [&](const Sighting& seen) {
+    return look(stage, [&](const Sighting& seen) {
         return (!seen.name.empty() && matches(pattern, seen.name)) ||
                (!seen.text.empty() && matches(pattern, seen.text));
     });
@@ -108,8 +109,36 @@ std::vector<Sighting> findAll(engine::Stage& stage, std::string_view pattern) {
 
 } // namespace
 
+std::vector<Sighting> look(engine::Stage& stage, const std::function<bool(const Sighting&)>& wanted) {
+    std::vector<Sighting> found;
+    for (Node* layer : layersOf(stage))
+        walk(*layer, 1, engine::stageRect, [&](Node& node, const Rect& clip) {
+            Sighting sighting{&node, node.name(), node.text()};
+            if ((sighting.name.empty() && sighting.text.empty()) || !wanted(sighting))
+                return;
+            if (const Rect bounds = node.stageBounds(); bounds.intersects(clip))
+                sighting.area = bounds.intersection(clip);
+            if (!sighting.area.empty())
+                found.push_back(std::move(sighting));
+        });
+    return found;
+}
+
 std::vector<Sighting> look(engine::Stage& stage) {
-    return gather(stage, [](const Sighting&) { return true; });
+    return look(stage, [](const Sighting&) { return true; });
+}
+
+std::vector<Sighting> controlsInReach(engine::Stage& stage) {
+    std::vector<Sighting> controls;
+    for (Node* layer : layersOf(stage))
+        walk(*layer, 1, engine::stageRect, [&](Node& node, const Rect& clip) {
+            if (!isLiveControl(node))
+                return;
+            const Rect area = node.stageBounds().intersection(clip);
+            if (!area.empty() && node.contains(stage.hitTest(area.centre())))
+                controls.push_back(labelled(node, area));
+        });
+    return controls;
 }
 
 bool matches(std::string_view pattern, std::string_view text) {

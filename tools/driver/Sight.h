@@ -19,6 +19,12 @@ struct Sighting {
 /// Every node with a name or a text that is visible, not transparent and not clipped away, bottom first.
 /// Good until the next frame.
 std::vector<Sighting> look(engine::Stage& stage);
+/// Those of them that `wanted` takes, by name and text alone; only they pay for their bounds.
+std::vector<Sighting> look(engine::Stage& stage, const std::function<bool(const Sighting&)>& wanted);
+
+/// The enabled buttons and the inputs that a touch at their centre would reach, bottom first. One without a
+/// name has the first name and the first text inside it.
+std::vector<Sighting> controlsInReach(engine::Stage& stage);
 
 /// A pattern is the whole text, or its beginning and a "*"; "\n" in it stands for a line feed. A line feed
 /// at the end of the text need not be named.

@@ -15,7 +15,7 @@ std::string storyHash(const Backend& backend, const std::string& story, const st
 } // namespace
 
 Json storyHashes(const Backend& backend, const std::string& author) {
-    const std::string day = std::to_string(today());
+    const std::string day = std::to_string(backend.today());
     Json hashes{{"dt", day}};
     for (const char* story : {"level_up", "bonus_gm"})
         hashes[story] = storyHash(backend, story, author, day);
@@ -23,7 +23,7 @@ Json storyHashes(const Backend& backend, const std::string& author) {
 }
 
 std::string storyLink(const Backend& backend, const std::string& author) {
-    const std::string story = "level_up", day = std::to_string(today());
+    const std::string story = "level_up", day = std::to_string(backend.today());
     return "fb" + backend.catalogue.facebookAppId + "://play?" +
            net::encodeQuery({{"story", story},
                              {"data", storyHash(backend, story, author, day)},

@@ -6,9 +6,9 @@ namespace localserver {
 namespace {
 
 /// Gives the coins that today's limit lets in: all of a gift's, or none.
-double admitGift(Player& player, const Economy& economy) {
-    if (player.giftDay != today()) {
-        player.giftDay = today();
+double admitGift(Player& player, const Economy& economy, std::int64_t today) {
+    if (player.giftDay != today) {
+        player.giftDay = today;
         player.coinsThatDay = 0;
     }
     if (player.coinsThatDay + economy.giftCoins > economy.dailyCoinLimit)
@@ -37,7 +37,7 @@ Json answerGift(Call& call) {
     if (gift == player.gifts.end())
         return {{"coins", 0}};
 
-    const double coins = action == "accept" ? admitGift(player, call.economy()) : 0;
+    const double coins = action == "accept" ? admitGift(player, call.economy(), call.backend.today()) : 0;
     // A gift beyond the limit waits for another day.
     if (coins > 0 || action == "ignore")
         player.gifts.erase(gift);

@@ -10,9 +10,9 @@ constexpr int secondsOfGrace = 5;
 
 Json collectLoginBonus(Call& call) {
     Player& player = call.player;
-    require(now() + secondsOfGrace >= player.bonusReadyAt, "the bonus is not ready yet");
+    require(call.backend.now() + secondsOfGrace >= player.bonusReadyAt, "the bonus is not ready yet");
     player.chips += call.economy().loginBonus;
-    player.bonusReadyAt = now() + call.economy().loginBonusSeconds;
+    player.bonusReadyAt = call.backend.now() + call.economy().loginBonusSeconds;
     return {{"bonus_time_left", call.economy().loginBonusSeconds}};
 }
 

@@ -20,7 +20,7 @@ Json userInfo(const Call& call) {
             {"chips", player.chips},
             {"coins", player.coins},
             {"cov_coins", player.convertsCoins ? 1 : 0},
-            {"bonus_time_left", std::max<std::int64_t>(player.bonusReadyAt - now(), 0)},
+            {"bonus_time_left", std::max<std::int64_t>(player.bonusReadyAt - call.backend.now(), 0)},
             {"bonus_chips", call.economy().loginBonus}};
 }
 
@@ -74,7 +74,7 @@ Json getUser(Call& call) {
           {"total_won", std::floor(player.totalWon)},
           {"total_spins", player.totalSpins}}},
         {"usr_pref", player.preferences},
-        {"server_time", now()},
+        {"server_time", call.backend.now()},
         {"coins_chips", call.economy().coinsPerChip},
         {"virality_info", storyHashes(call.backend, std::to_string(player.id))},
         {"usr_sale", sales(call)},

@@ -48,6 +48,26 @@ bool isOfKind(const Spin& spin, std::size_t lines, SpinKind kind) {
     return kind == (spin.pay > 0 ? SpinKind::SmallWin : SpinKind::Loss);
 }
 
+Stops randomStops(const Room& room, Dice& dice) {
+    Stops stops{};
+    for (std::size_t reel = 0; reel < reelCount; ++reel)
+        stops[reel] = dice.below(room.strips[reel].size());
+    return stops;
+}
+
+/// Turns the first few reels on until one of the lines begins with a run of one symbol.
+Stops alignedStops(const Room& room, std::size_t lines, Dice& dice) {
+    Stops stops = randomStops(room, dice);
+    const Payline& rows = room.paylines[dice.below(lines)];
+    const std::size_t symbol = dice.below(room.symbols.size());
+    for (std::size_t reel = 0, run = dice.below(reelCount + 1); reel < run; ++reel) {
+        const auto& strip = room.strips[reel];
+        for (std::size_t turned = 0; turned < strip.size() && strip[(stops[reel] + rows[reel]) % strip.size()] != symbol; ++turned)
+            stops[reel] = (stops[reel] + 1) % strip.size();
+    }
+    return stops;
+}
+
 } // namespace
 
 Spin evaluate(const Room& room, const Stops& stops, std::size_t lines) {
@@ -67,17 +87,17 @@ Spin evaluate(const Room& room, const Stops& stops, std::size_t lines) {
 }
 
 Spin randomSpin(const Room& room, std::size_t lines, Dice& dice) {
-    Stops stops{};
-    for (std::size_t reel = 0; reel < reelCount; ++reel)
-        stops[reel] = dice.below(room.strips[reel].size());
-    return evaluate(room, stops, lines);
+    return evaluate(room, randomStops(room, dice), lines);
 }
 
 std::optional<Spin> findSpin(const Room& room, std::size_t lines, SpinKind kind, Dice& dice) {
-    constexpr int mostTries = 5'000'000;
-    for (int tries = 0; tries < mostTries; ++tries)
-        if (auto spin = randomSpin(room, lines, dice); isOfKind(spin, lines, kind))
+    // Chance alone would take millions of tries for a jackpot on one line.
+    constexpr int fairTries = 20'000, mostTries = 100'000;
+    for (int tries = 0; tries < mostTries; ++tries) {
+        const Stops stops = tries < fairTries ? randomStops(room, dice) : alignedStops(room, lines, dice);
+        if (auto spin = evaluate(room, stops, lines); isOfKind(spin, lines, kind))
             return spin;
+    }
     return std::nullopt;
 }
 
