@@ -5,6 +5,8 @@
 #include "localserver/web/HttpHost.h"
 #include "localserver/web/Routes.h"
 
+#include <algorithm>
+
 namespace localserver {
 namespace {
 
@@ -82,6 +84,17 @@ void Server::setBonusTimeLeft(int seconds) {
 
 void Server::addGifts(int count) {
     changePlayer(*backend_, [&](Player& player) { player.receiveGifts(count); });
+}
+
+void Server::chooseBuddies() {
+    const Room& room = *std::ranges::find(backend_->catalogue.rooms, buddiesRoom, &Room::name);
+    changePlayer(*backend_, [&](Player& player) {
+        if (player.facebookId.empty())
+            return;
+        player.buddies.clear();
+        for (int number = 0; const Symbol& symbol : room.symbols)
+            player.buddies.push_back({symbol.name, playingFriend(number++).id});
+    });
 }
 
 void Server::queueSpin(SpinKind kind) {

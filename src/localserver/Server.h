@@ -78,6 +78,8 @@ public:
     double levelEnd() const;
     void setBonusTimeLeft(int seconds);
     void addGifts(int count);
+    /// Puts a friend on each symbol of the buddies' room, if the player is Facebook's.
+    void chooseBuddies();
 
     /// Each queued outcome serves one coming spin (paid or free), bonus play or gamble round, in order.
     /// A spin's stops are searched on the real strips, for the lines that it plays.

@@ -25,7 +25,7 @@ std::string labelOf(const driver::Sighting& control) {
 }
 
 bool looksLikeExit(const driver::Sighting& control) {
-    return holdsAny(control, {"Cross", "Close", "OK", "Home", "backtoGame", "Later", "Cancel"});
+    return holdsAny(control, {"Cross", "close", "OK", "Home", "backtoGame", "Later", "Cancel"});
 }
 
 bool isSideDoor(const driver::Sighting& control) {

@@ -99,6 +99,8 @@ void Soak::arrangeAccount() {
     server.setChips(oneOf(random_, {server.account().chips, 30.5, 20'000.0, 500'000.0, 500'000.0}));
     server.setBonusTimeLeft(oneOf(random_, {0, 20, 5000}));
     server.addGifts(random_.integer(0, 3));
+    if (random_.real() < 0.5)
+        server.chooseBuddies();
     server.setFriendCount(oneOf(random_, {0, 5, 24, 24, 24, 60}));
     server.setPicturesAvailable(random_.real() < 0.9);
     session_.desktop.hasPrograms = random_.real() < 0.8;

@@ -109,6 +109,7 @@ void change(Server& server, const std::string& command, std::string rest) {
         {"xp-to-go", [&] { server.setXp(server.levelEnd() - amount(rest)); }},
         {"bonus-time", [&] { server.setBonusTimeLeft(count(rest)); }},
         {"gifts", [&] { server.addGifts(count(rest)); }},
+        {"buddies", [&] { server.chooseBuddies(); }},
         {"spin", [&] { forEachWord(rest, queueSpin); }},
         {"bonus", [&] { forEachWord(rest, queueBonus); }},
         {"gamble", [&] { forEachWord(rest, queueGamble); }},

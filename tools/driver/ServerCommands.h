@@ -15,6 +15,7 @@ class Server;
 ///     xp-to-go N                         leaves N XP to the next level
 ///     bonus-time SECONDS                 until the login bonus is ready
 ///     gifts N                            adds so many waiting gifts
+///     buddies                            puts a friend on each symbol, for a Facebook player
 /// Fixing outcomes; several words queue several:
 ///     spin loss|small|five-times|mega|five-of-a-kind|jackpot|free-spins|bonus|free-spins-and-bonus ...
 ///     bonus Green|Violet|Indigo|Blue|Orange|Yellow|Red ...

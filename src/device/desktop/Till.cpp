@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -85,6 +86,8 @@ std::vector<Receipt> Till::receipts() const {
             receipts.push_back({kept["productId"].textOr(""), path.stem(), kept["data"].textOr(""),
                                 kept["signature"].textOr("")});
     }
+    // A folder lists its files in any order, and a seed must replay a run.
+    std::ranges::sort(receipts, {}, &Receipt::productId);
     return receipts;
 }
 

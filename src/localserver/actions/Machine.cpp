@@ -5,8 +5,6 @@
 namespace localserver {
 namespace {
 
-constexpr std::string_view buddiesRoom = "VaDizUvoze";
-
 Json configuration(const Room& room) {
     Json reels, paylines;
     for (const auto& strip : room.strips) {

@@ -12,6 +12,8 @@ namespace localserver {
 
 inline constexpr std::size_t reelCount = 5;
 inline constexpr std::size_t rowCount = 3;
+/// The room whose symbols carry friends' pictures.
+inline constexpr std::string_view buddiesRoom = "VaDizUvoze";
 
 enum class Role { Line, Jackpot, Bonus, Scatter, Wild };
 
