@@ -26,6 +26,10 @@ bool uploadUntil(Time::time_point deadline, Page& page, Renderer& renderer) {
     return true;
 }
 
+std::shared_ptr<Page> pageOf(std::string bytes, bool drawn) {
+    return drawn ? decodePage(bytes) : measurePage(std::move(bytes));
+}
+
 } // namespace
 
 /// The frame thread alone owns a job, and leaves its results to the worker until it is `decoded`.
@@ -48,7 +52,7 @@ Loader::~Loader() = default;
 void Loader::loadPicture(const Scope& scope, std::string path, std::string name,
                          std::function<void(Texture)> done) {
     submit(
-        scope, std::move(path), [this](Job& job) { job.page = decodePage(folder_.read(job.path)); },
+        scope, std::move(path), [this, drawn = renderer_ != nullptr](Job& job) { job.page = pageOf(folder_.read(job.path), drawn); },
         [this, name = std::move(name), done = std::move(done)](Job& job) { done(adopt(job.page, name)); });
 }
 
@@ -76,7 +80,7 @@ void Loader::decodePicture(const Scope& scope, std::string bytes, std::string na
 
 Texture Loader::readTexture(const std::string& path) {
     try {
-        return adopt(decodePage(folder_.read(path)), std::filesystem::path(path).stem());
+        return adopt(pageOf(folder_.read(path), renderer_ != nullptr), std::filesystem::path(path).stem());
     } catch (const std::exception& error) {
         reportMissing(path, error.what());
         return {};

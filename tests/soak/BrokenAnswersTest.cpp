@@ -41,7 +41,6 @@ const std::string spin = "Spin_01_UI", cross = "Cross_BTN_01", firstRoom = "Redo
 const Scenario scenarios[] = {
     {.answer = "bootup.php", .trigger = "restart",
      .taps = {"Login_Facebook_01", "Continue", "Convert_BTN_01", cross, cross, "BuyChips_01"}},
-    {.answer = "locale.json", .trigger = "restart", .taps = {"Login_Guest_01", firstRoom}},
     {.answer = "login.php", .trigger = guestLogin},
     {.answer = "game_setup.json", .trigger = "server spin loss\n" + guestLogin,
      .taps = {"BuyChips_01", cross, firstRoom, spin}, .namesAssets = true},

@@ -40,27 +40,49 @@ Size jpgSize(std::string_view bytes) {
     return {};
 }
 
-} // namespace
+bool isPng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG");
+}
 
-std::shared_ptr<Page> decodePage(std::string_view bytes) {
-    // The size is read first, as a few bytes can claim gigabytes.
-    const bool png = bytes.starts_with("\x89PNG");
-    const Size size = png ? pngSize(bytes) : bytes.starts_with("\xFF\xD8") ? jpgSize(bytes) : Size{};
+Size checkedSize(std::string_view bytes) {
+    const Size size = isPng(bytes) ? pngSize(bytes) : bytes.starts_with("\xFF\xD8") ? jpgSize(bytes) : Size{};
     if (size.width == 0 || size.height == 0)
         throw std::runtime_error("it is no PNG or JPG");
     if (size.width > longestSide || size.height > longestSide)
         throw std::runtime_error("it is too large");
+    return size;
+}
 
+bool endsWhole(std::string_view bytes) {
+    return bytes.ends_with(isPng(bytes) ? "IEND\xAE\x42\x60\x82" : "\xFF\xD9");
+}
+
+Surface decodePixels(std::string_view bytes) {
     // SDL_image would start its decoders on first use, without a lock.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const Handle<SDL_RWops, SDL_RWclose> source(
         required(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "it can't be read"));
     Surface pixels(
-        required(png ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), "it is damaged"));
+        required(isPng(bytes) ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), "it is damaged"));
     if (pixels->format->format != Page::format)
         pixels.reset(
             required(SDL_ConvertSurfaceFormat(pixels.get(), Page::format, 0), "it can't be converted"));
-    return std::make_shared<Page>(std::move(pixels));
+    return pixels;
+}
+
+} // namespace
+
+std::shared_ptr<Page> decodePage(std::string_view bytes) {
+    // The size is read first, as a few bytes can claim gigabytes.
+    checkedSize(bytes);
+    return std::make_shared<Page>(decodePixels(bytes));
+}
+
+std::shared_ptr<Page> measurePage(std::string bytes) {
+    if (!endsWhole(bytes))
+        return decodePage(bytes);
+    const Size size = checkedSize(bytes);
+    return std::make_shared<Page>(size.width, size.height, [bytes = std::move(bytes)] { return decodePixels(bytes); });
 }
 
 } // namespace engine

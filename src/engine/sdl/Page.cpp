@@ -9,6 +9,9 @@ namespace engine {
 Page::Page(Surface pixels)
     : width_(pixels->w), height_(pixels->h), pixels_(std::move(pixels)), staleBottom_(height_) {}
 
+Page::Page(int width, int height, std::function<Surface()> decode)
+    : width_(width), height_(height), decode_(std::move(decode)), staleBottom_(height) {}
+
 Page::Page(int width, int height)
     : width_(width),
       height_(height),
@@ -34,6 +37,7 @@ void Page::stamp(const SDL_Rect& area, std::span<const std::uint8_t> opacities) 
 bool Page::paste(const SDL_Rect& area, const Page& source) {
     if (!source.pixels_)
         return false;
+    decodeIfPutOff();
     if (pixels_) {
         markStale(area);
         return SDL_SoftStretchLinear(source.pixels_.get(), nullptr, pixels_.get(), &area) == 0;
@@ -42,6 +46,12 @@ bool Page::paste(const SDL_Rect& area, const Page& source) {
     return !owner_.expired() &&
            SDL_SoftStretchLinear(source.pixels_.get(), nullptr, patch.pixels_.get(), nullptr) == 0 &&
            SDL_UpdateTexture(texture_, &area, patch.pixels_->pixels, patch.pixels_->pitch) == 0;
+}
+
+void Page::decodeIfPutOff() {
+    if (decode_)
+        pixels_ = decode_();
+    decode_ = {};
 }
 
 void Page::markStale(const SDL_Rect& area) {
@@ -65,6 +75,7 @@ SDL_Texture* Page::textureIn(Renderer& renderer) {
 }
 
 void Page::upload(Renderer& renderer, int rows) {
+    decodeIfPutOff();
     if (owner_.expired()) {
         texture_ =
             SDL_CreateTexture(renderer.handle().get(), format, SDL_TEXTUREACCESS_STATIC, width_, height_);

@@ -3,6 +3,7 @@
 #include "engine/sdl/Handles.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace engine {
@@ -18,6 +19,8 @@ public:
 
     /// A finished picture in `format`. Its pixels are dropped once the renderer has them.
     explicit Page(Surface pixels);
+    /// A finished picture that is decoded when its pixels are first needed.
+    Page(int width, int height, std::function<Surface()> decode);
     /// A blank page for `stamp`.
     Page(int width, int height);
     ~Page();
@@ -39,11 +42,13 @@ public:
     SDL_Texture* textureIn(Renderer& renderer);
 
 private:
+    void decodeIfPutOff();
     void markStale(const SDL_Rect& area);
     void upload(Renderer& renderer, int rows);
 
     int width_, height_;
     Surface pixels_;
+    std::function<Surface()> decode_;
     bool keepsPixels_ = false;
     /// The rows that the renderer has yet to get.
     int staleTop_ = 0, staleBottom_ = 0;
