@@ -29,9 +29,10 @@ game::Settings withHosts(game::Settings settings, const localserver::Server* ser
 
 } // namespace
 
-std::unique_ptr<localserver::Server> startLocalServer(const Options& options, std::function<std::int64_t()> clock) {
-    return std::make_unique<localserver::Server>(
-        localserver::Options{.dataDir = dataFolder(options) + "/server", .seed = options.seed, .clock = std::move(clock)});
+std::unique_ptr<localserver::Server> startLocalServer(const Options& options,
+                                                      std::function<std::int64_t()> clock) {
+    return std::make_unique<localserver::Server>(localserver::Options{
+        .dataDir = dataFolder(options) + "/server", .seed = options.seed, .clock = std::move(clock)});
 }
 
 Program::Program(const Options& options, Surroundings surroundings)

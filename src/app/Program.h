@@ -62,6 +62,7 @@ private:
 };
 
 /// The local server of the options' data folder, on a free port. Without a clock it goes by the system's.
-std::unique_ptr<localserver::Server> startLocalServer(const Options& options, std::function<std::int64_t()> clock = {});
+std::unique_ptr<localserver::Server> startLocalServer(const Options& options,
+                                                      std::function<std::int64_t()> clock = {});
 
 } // namespace app

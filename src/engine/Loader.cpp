@@ -52,7 +52,8 @@ Loader::~Loader() = default;
 void Loader::loadPicture(const Scope& scope, std::string path, std::string name,
                          std::function<void(Texture)> done) {
     submit(
-        scope, std::move(path), [this, drawn = renderer_ != nullptr](Job& job) { job.page = pageOf(folder_.read(job.path), drawn); },
+        scope, std::move(path),
+        [this, drawn = renderer_ != nullptr](Job& job) { job.page = pageOf(folder_.read(job.path), drawn); },
         [this, name = std::move(name), done = std::move(done)](Job& job) { done(adopt(job.page, name)); });
 }
 

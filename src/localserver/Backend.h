@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localserver/portraits/Album.h"
 #include "localserver/rules/Catalogue.h"
 #include "localserver/rules/Dice.h"
 #include "localserver/rules/People.h"
@@ -31,7 +32,7 @@ std::optional<T> takeNext(std::deque<T>& queue) {
     return next;
 }
 
-/// The state that all requests share. What is neither constant nor atomic needs the mutex.
+/// The state that all requests share. What stands below the mutex needs it.
 struct Backend {
     explicit Backend(const Options& options);
 
@@ -56,6 +57,7 @@ struct Backend {
     const std::string feedKey;
     std::atomic<int> friendCount = usualFriendCount;
     std::atomic<bool> picturesAvailable = true;
+    Album album;
 
     std::mutex mutex;
     Store store;

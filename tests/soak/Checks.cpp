@@ -24,7 +24,7 @@ namespace {
 
 constexpr int mostTaps = 150;
 /// A run of free spins takes its time.
-constexpr double mostSeconds = 900;
+constexpr double mostSeconds = 400;
 constexpr double glanceSeconds = 0.25, countUpSeconds = 4;
 
 bool showsNonNumber(const std::string& text) {
@@ -32,7 +32,8 @@ bool showsNonNumber(const std::string& text) {
     for (const unsigned char letter : text + " ") {
         if (std::isalpha(letter))
             word += static_cast<char>(std::tolower(letter));
-        else if (const std::string whole = std::exchange(word, ""); whole == "nan" || whole == "inf" || whole == "infinity")
+        else if (const std::string whole = std::exchange(word, "");
+                 whole == "nan" || whole == "inf" || whole == "infinity")
             return true;
     }
     return false;
@@ -58,12 +59,15 @@ Rest findWayOut(Session& session) {
     const auto key = [](const Sighting& control) {
         return fmt::format("{} {:.0f} {:.0f}", labelOf(control), control.area.x / 40, control.area.y / 40);
     };
-    const auto reluctance = [&](const Sighting& control) { return tries[key(control)] - (looksLikeExit(control) ? 3 : 0); };
+    const auto reluctance = [&](const Sighting& control) {
+        return tries[key(control)] - (looksLikeExit(control) ? 3 : 0);
+    };
 
     int taps = 0;
     while (!restOf(session) && !watch(session, 1, [&] { return restOf(session).has_value(); })) {
         if (taps == mostTaps || session.secondsPlayed() > end)
-            throw std::runtime_error(fmt::format("nothing leads on, after {} taps", taps));
+            throw std::runtime_error(fmt::format("nothing leads on, after {} taps, from {}", taps,
+                                                 driver::describeStage(session.runtime().stage)));
         std::vector<Sighting> controls = driver::controlsInReach(session.runtime().stage);
         std::erase_if(controls, isSideDoor);
         if (controls.empty())
@@ -79,7 +83,8 @@ Rest findWayOut(Session& session) {
 void checkScreen(Session& session) {
     if (const std::string faults = session.takeFaults(); !faults.empty())
         throw std::runtime_error("the game reported: " + faults);
-    for (const Sighting& seen : driver::look(session.runtime().stage, [](const Sighting& each) { return showsNonNumber(each.text); }))
+    for (const Sighting& seen : driver::look(session.runtime().stage,
+                                             [](const Sighting& each) { return showsNonNumber(each.text); }))
         throw std::runtime_error("the screen shows " + seen.text);
 }
 
@@ -99,11 +104,13 @@ void checkBalance(Session& session, Rest place) {
     const auto text = [&] { return shown.field() && shown.field()->showing() ? shown.field()->text() : ""; };
     const auto agrees = [&] {
         const std::optional<double> number = net::parseNumber(text());
-        return std::abs(app.hud.balance() - account.chips) < 1e-6 && number && std::abs(*number - account.chips) <= 0.5 && app.globals.COINS_BLC == account.coins;
+        return std::abs(app.hud.balance() - account.chips) < 1e-6 && number &&
+               std::abs(*number - account.chips) <= 0.5 && app.globals.COINS_BLC == account.coins;
     };
     if (!watch(session, countUpSeconds, agrees))
-        throw std::runtime_error(fmt::format("the game has {} chips, shown as \"{}\", and {} coins; the server has {} and {}",
-                                             app.hud.balance(), text(), app.globals.COINS_BLC, account.chips, account.coins));
+        throw std::runtime_error(
+            fmt::format("the game has {} chips, shown as \"{}\", and {} coins; the server has {} and {}",
+                        app.hud.balance(), text(), app.globals.COINS_BLC, account.chips, account.coins));
 }
 
 } // namespace soak

@@ -32,7 +32,8 @@ Ledger::Entry Ledger::sent(const net::HttpRequest& request) {
     const game::BootupConfig& config = app.globals.data;
     OpenCall& open = open_[entry.sequence];
     open = {entry.login, open.tries + 1,
-            session_.secondsPlayed() + (entry.action == "Istore.get" ? config.AMF_ISTORE_DELAY : config.AMF_DEFAULT_DELAY)};
+            session_.secondsPlayed() +
+                (entry.action == "Istore.get" ? config.AMF_ISTORE_DELAY : config.AMF_DEFAULT_DELAY)};
     return entry;
 }
 
@@ -44,7 +45,8 @@ void Ledger::served(const Entry& entry, const net::HttpResponse& response) {
 bool Ledger::deliveredWhole(const Entry& entry, const net::HttpResponse& response) {
     const auto call = open_.find(entry.sequence);
     const net::remoting::Answer answer = net::remoting::readAnswer(response);
-    if (call == open_.end() || !entry.login.alive() || givenUp(call->second) || answer.kind != net::remoting::Answer::Kind::Result)
+    if (call == open_.end() || !entry.login.alive() || givenUp(call->second) ||
+        answer.kind != net::remoting::Answer::Kind::Result)
         return false;
     open_.erase(call);
 
@@ -70,12 +72,13 @@ void Ledger::falsified(const Entry& entry) {
 
 bool Ledger::quiet() const {
     return session_.app().http.pending() == 0 && std::ranges::none_of(open_, [this](const auto& each) {
-        return each.second.login.alive() && session_.secondsPlayed() < each.second.deadline + margin;
-    });
+               return each.second.login.alive() && session_.secondsPlayed() < each.second.deadline + margin;
+           });
 }
 
 bool Ledger::complete() const {
-    return !misled() && !superseded() && std::ranges::none_of(open_, [](const auto& each) { return each.second.login.alive(); });
+    return !misled() && !superseded() &&
+           std::ranges::none_of(open_, [](const auto& each) { return each.second.login.alive(); });
 }
 
 /// A sign-in that was late or repeated has reached the server after the one that the game goes by.

@@ -1,6 +1,7 @@
 #include "soak/Player.h"
 
 #include "driver/Finger.h"
+#include "soak/Checks.h"
 #include "soak/Controls.h"
 
 #include <fmt/core.h>
@@ -22,6 +23,9 @@ std::string Player::move(Mood mood) {
 std::string Player::act(Mood mood) {
     if (session_.runtime().stage.focus() && random_.real() < 0.6)
         return type();
+    // Half of the rooms lie beyond the edge of the lobby.
+    if (mood == Mood::Spinning && random_.real() < 0.4 && restOf(session_) == Rest::Lobby)
+        return swipe({{random_.real(700, 1100), 400}, {random_.real(100, 1100), 400}});
     const double choice = random_.real() * (mood == Mood::Spinning ? 4 : 1);
     if (choice < 0.01) {
         using Event = engine::Window::Event;
@@ -30,7 +34,7 @@ std::string Player::act(Mood mood) {
         return inBackground_ ? "background" : "foreground";
     }
     if (choice < 0.12)
-        return swipe();
+        return swipe({driver::anywhere(random_), driver::anywhere(random_)});
     if (choice < 0.2) {
         const Point point = driver::anywhere(random_);
         ++tally_.events["blind taps"];
@@ -52,7 +56,8 @@ std::string Player::tapControl(Mood mood) {
     if (sum == 0)
         return {};
 
-    const driver::Sighting& chosen = controls.at(std::ranges::upper_bound(bounds, random_.real(0, sum)) - bounds.begin());
+    const driver::Sighting& chosen =
+        controls.at(std::ranges::upper_bound(bounds, random_.real(0, sum)) - bounds.begin());
     const std::string label = labelOf(chosen);
     const Point centre = chosen.area.centre();
     ++tapped_[label];
@@ -81,7 +86,8 @@ double Player::appeal(const driver::Sighting& control, Mood mood) {
 }
 
 std::string Player::type() {
-    constexpr const char* texts[] = {"a", "e", "Robin", " ", "7", "Zoë", "\"<&%{}\\", "名前", "a very long name indeed", "\xFF"};
+    constexpr const char* texts[] = {
+        "a", "e", "Robin", " ", "7", "Zoë", "\"<&%{}\\", "名前", "a very long name indeed", "\xFF"};
     engine::Runtime& runtime = session_.runtime();
     const int choice = random_.integer(0, 2 * std::size(texts) - 1);
     const bool erases = choice >= std::ssize(texts);
@@ -90,8 +96,8 @@ std::string Player::type() {
     return erases ? "backspace" : std::string("type ") + texts[choice];
 }
 
-std::string Player::swipe() {
-    const Point from = driver::anywhere(random_), to = driver::anywhere(random_);
+std::string Player::swipe(const Stroke& stroke) {
+    const auto& [from, to] = stroke;
     ++tally_.events["drags"];
     driver::drag(session_, from, to);
     return fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y);

@@ -23,11 +23,15 @@ public:
     std::string move(Mood mood);
 
 private:
+    struct Stroke {
+        engine::Point from, to;
+    };
+
     std::string act(Mood mood);
     std::string tapControl(Mood mood);
     double appeal(const driver::Sighting& control, Mood mood);
     std::string type();
-    std::string swipe();
+    std::string swipe(const Stroke& stroke);
 
     driver::Session& session_;
     engine::Random& random_;

@@ -29,7 +29,8 @@ T oneOf(engine::Random& random, std::initializer_list<T> choices) {
 }
 
 std::string classOf(const engine::Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
     const std::string_view qualified = name.get();
     return std::string(qualified.substr(qualified.rfind(':') + 1));
 }
@@ -60,14 +61,16 @@ void Soak::run(double minutes) {
         }
         tally_.seconds = session_.secondsPlayed();
     } catch (const std::exception& failure) {
-        throw std::runtime_error(fmt::format("after {:.1f} minutes, {}\n{}  last moves:\n    {}", session_.secondsPlayed() / 60,
-                                             failure.what(), driver::Interpreter(session_).situation(), fmt::join(lastMoves_, "\n    ")));
+        throw std::runtime_error(fmt::format(
+            "after {:.1f} minutes, {}\n{}  last moves:\n    {}", session_.secondsPlayed() / 60,
+            failure.what(), driver::Interpreter(session_).situation(), fmt::join(lastMoves_, "\n    ")));
     }
 }
 
 void Soak::playSpell() {
-    const Mood mood = oneOf(random_, {Mood::Spinning, Mood::Spinning, Mood::Exploring, Mood::Exploring, Mood::Frantic});
-    const double seconds = random_.real(2, mood == Mood::Spinning ? 90 : mood == Mood::Exploring ? 30 : 10);
+    const Mood mood =
+        oneOf(random_, {Mood::Spinning, Mood::Spinning, Mood::Exploring, Mood::Exploring, Mood::Frantic});
+    const double seconds = random_.real(2, mood == Mood::Spinning ? 150 : mood == Mood::Exploring ? 30 : 10);
     if (mood == Mood::Spinning)
         arrangeLuck();
     for (const double end = session_.secondsPlayed() + seconds; session_.secondsPlayed() < end;) {
@@ -85,15 +88,17 @@ void Soak::changeWeather() {
 
 void Soak::arrangeLuck() {
     for (int spins = random_.integer(-2, 3); spins > 0; --spins)
-        session_.server().queueSpin(oneOf(random_, {SpinKind::SmallWin, SpinKind::FiveTimes, SpinKind::MegaWin, SpinKind::FiveOfAKind, SpinKind::Jackpot,
-                                     SpinKind::FreeSpins, SpinKind::BonusGame, SpinKind::BonusGame, SpinKind::FreeSpinsAndBonusGame}));
+        session_.server().queueSpin(
+            oneOf(random_, {SpinKind::SmallWin, SpinKind::FiveTimes, SpinKind::MegaWin, SpinKind::FiveOfAKind,
+                            SpinKind::Jackpot, SpinKind::FreeSpins, SpinKind::BonusGame, SpinKind::BonusGame,
+                            SpinKind::FreeSpinsAndBonusGame}));
 }
 
 /// Only between logins: the game learns of such changes from the user state alone.
 void Soak::arrangeAccount() {
     localserver::Server& server = session_.server();
-    if (random_.real() < 0.6)
-        server.setLevel(oneOf(random_, {1, 2, 4, 6, 8, 10, 11, 11, 12, 25}));
+    if (random_.real() < 0.8)
+        server.setLevel(oneOf(random_, {1, 2, 4, 6, 8, 10, 11, 11, 12, 14, 19, 24}));
     if (random_.real() < 0.4)
         server.setXp(server.levelEnd() - 1);
     server.setChips(oneOf(random_, {server.account().chips, 30.5, 20'000.0, 500'000.0, 500'000.0}));
@@ -132,7 +137,8 @@ void Soak::comeToRest() {
 void Soak::restart() {
     note("restart");
     ++tally_.events["restarts"];
-    session_.restart(random_.real() < 0.3 ? std::vector{session_.server().feedRewardLink()} : std::vector<std::string>());
+    session_.restart(random_.real() < 0.3 ? std::vector{session_.server().feedRewardLink()}
+                                          : std::vector<std::string>());
     // On iOS a Facebook player would otherwise never see the login page's buttons again.
     if (random_.real() < 0.3)
         session_.desktop.remove("FacebookAccessToken");

@@ -38,5 +38,36 @@ TEST_P(SoakTest, LosesNoChipAndNeverGetsStuck) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, seeds(), testing::PrintToStringParamName());
 
+TEST(Soak, ASeedReplaysItsRun) {
+    Soak first(7), second(7);
+    first.run(2);
+    second.run(2);
+    EXPECT_EQ(first.tally().report(), second.tally().report());
+    EXPECT_EQ(first.session().shownBalance(), second.session().shownBalance());
+}
+
+TEST(Soak, ItsChecksCanFail) {
+    Rig rig;
+    rig.run("include common/room.inc");
+    const auto failsWith = [](const char* text) {
+        return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(text));
+    };
+    const auto balance = [&] { checkBalance(rig.session(), Rest::Machine); };
+    balance();
+
+    rig.app().hud.balanceVal.set("9999");
+    EXPECT_THAT(balance, failsWith("shown as \"9999\""));
+    rig.app().hud.balanceVal.set("-nan");
+    EXPECT_THAT([&] { checkScreen(rig.session()); }, failsWith("-nan"));
+    rig.app().hud.balanceVal.set("10000");
+    rig.app().hud.credit(0.25);
+    EXPECT_THAT(balance, failsWith("10000.25 chips"));
+
+    // The request ends with its login, so the reels turn for ever.
+    rig.run("network drop UserGame.spin\ntap Spin_01_UI");
+    rig.app().login.renew();
+    EXPECT_THAT([&] { findWayOut(rig.session()); }, failsWith("nothing leads on"));
+}
+
 } // namespace
 } // namespace soak

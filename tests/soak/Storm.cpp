@@ -12,11 +12,24 @@ using Road = driver::Fate::Road;
 
 namespace {
 
-enum class Mishap { Failed, Dropped, AnswerLost, LateRequest, LateAnswer, RepeatedRequest, RepeatedAnswer, DamagedRequest, DamagedAnswer };
-constexpr const char* mishapNames[] = {"failed", "dropped", "answer lost", "late request", "late answer", "repeated request", "repeated answer", "damaged request", "damaged answer"};
+enum class Mishap {
+    Failed,
+    Dropped,
+    AnswerLost,
+    LateRequest,
+    LateAnswer,
+    RepeatedRequest,
+    RepeatedAnswer,
+    DamagedRequest,
+    DamagedAnswer
+};
+constexpr const char* mishapNames[] = {"failed",          "dropped",         "answer lost",
+                                       "late request",    "late answer",     "repeated request",
+                                       "repeated answer", "damaged request", "damaged answer"};
 
 bool stillReadable(const net::HttpResponse& response) {
-    return net::remoting::readAnswer(response).kind != net::remoting::Answer::Kind::Broken || net::Field::tryParse(response.body).present();
+    return net::remoting::readAnswer(response).kind != net::remoting::Answer::Kind::Broken ||
+           net::Field::tryParse(response.body).present();
 }
 
 } // namespace

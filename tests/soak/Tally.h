@@ -14,7 +14,6 @@ struct Tally {
     /// The classes of the views that were on show.
     std::set<std::string> views;
 
-    bool operator==(const Tally&) const = default;
     std::string report() const;
 };
 

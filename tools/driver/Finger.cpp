@@ -15,7 +15,9 @@ constexpr int dragFrames = 20;
 /// Blind taps alone would seldom get past a popup with one small button.
 Point someButton(engine::Stage& stage, engine::Random& random) {
     const std::vector<Sighting> controls = controlsInReach(stage);
-    return controls.empty() ? anywhere(random) : controls[random.integer(0, static_cast<int>(controls.size()) - 1)].area.centre();
+    return controls.empty()
+               ? anywhere(random)
+               : controls[random.integer(0, static_cast<int>(controls.size()) - 1)].area.centre();
 }
 
 } // namespace

@@ -28,7 +28,9 @@ Session::Session(app::Options options) : options_(std::move(options)) {
         options_.seed = options_.seed.value_or(1);
     }
     if (options_.settings.host.empty()) {
-        server_ = app::startLocalServer(options_, [this, began = folder_ ? fixedDate : std::time(nullptr)] { return began + std::llround(secondsPlayed()); });
+        server_ = app::startLocalServer(options_, [this, began = folder_ ? fixedDate : std::time(nullptr)] {
+            return began + std::llround(secondsPlayed());
+        });
         options_.settings.host = server_->url();
     }
     start();
@@ -44,11 +46,10 @@ void Session::start() {
         if (kind != engine::Faults::Kind::MissingAsset || !mayMissAssets)
             faults_.push_back(text);
     };
-    program_ = std::make_unique<app::Program>(
-        options_, app::Surroundings{.desktop = desktop,
-                                    .transport = std::move(network),
-                                    .windowed = false,
-                                    .onFault = noteFault});
+    program_ = std::make_unique<app::Program>(options_, app::Surroundings{.desktop = desktop,
+                                                                          .transport = std::move(network),
+                                                                          .windowed = false,
+                                                                          .onFault = noteFault});
     app().log.logged.connect(scope_, [this](const std::string& line) { errorLog.push_back(line); });
 }
 

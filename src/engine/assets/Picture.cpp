@@ -62,8 +62,8 @@ Surface decodePixels(std::string_view bytes) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const Handle<SDL_RWops, SDL_RWclose> source(
         required(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "it can't be read"));
-    Surface pixels(
-        required(isPng(bytes) ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), "it is damaged"));
+    Surface pixels(required(isPng(bytes) ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()),
+                            "it is damaged"));
     if (pixels->format->format != Page::format)
         pixels.reset(
             required(SDL_ConvertSurfaceFormat(pixels.get(), Page::format, 0), "it can't be converted"));
@@ -82,7 +82,8 @@ std::shared_ptr<Page> measurePage(std::string bytes) {
     if (!endsWhole(bytes))
         return decodePage(bytes);
     const Size size = checkedSize(bytes);
-    return std::make_shared<Page>(size.width, size.height, [bytes = std::move(bytes)] { return decodePixels(bytes); });
+    return std::make_shared<Page>(size.width, size.height,
+                                  [bytes = std::move(bytes)] { return decodePixels(bytes); });
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <utility>
 
 namespace game {
 
@@ -41,7 +42,7 @@ const std::string* errorMessage(const amf::Value& answer) {
 
 } // namespace
 
-/// Kept alive by its time-out and by the sends that are out.
+/// Kept alive by its time-out and by the sends that are out, or by the call that it waits for.
 class Lmc::Call : public std::enable_shared_from_this<Call> {
 public:
     Call(App& app, Lifetime owner) : app_(app), owner_(std::move(owner)) {}
@@ -50,14 +51,28 @@ public:
     Callback connectionLost, noResult;
     bool leadsToLogout = false;
 
-    void start(std::string action, amf::Members parameters) {
+    void start(std::string action, amf::Members parameters, Call* predecessor) {
         action_ = std::move(action);
         parameters_ = std::move(parameters);
+        if (predecessor && predecessor->unfinished_.alive())
+            predecessor->successor_ = shared_from_this();
+        else
+            begin();
+    }
+
+private:
+    void begin() {
         mySeqId_ = ++app_.globals.seq_id;
         send();
     }
 
-private:
+    void finish() {
+        callTimer_.cancel();
+        unfinished_ = {};
+        if (const auto next = std::move(successor_))
+            next->begin();
+    }
+
     amf::Value envelope() const {
         const GlobalVars& globals = app_.globals;
         const amf::Array meta{.members = {{"ts", "20:10:19"},
@@ -88,6 +103,7 @@ private:
     void resend() {
         callTimer_.cancel();
         if (++retries_ > allowedRetries) {
+            finish();
             if (leadsToLogout)
                 showConnectionLost(app_);
             tell(connectionLost);
@@ -115,7 +131,7 @@ private:
             return;
         }
 
-        callTimer_.cancel();
+        finish();
         const amf::Value* result = meta && response ? response->element(0) : nullptr;
         if (const auto* json = result ? result->as<std::string>() : nullptr)
             deliver(*json);
@@ -178,6 +194,8 @@ private:
 
     App& app_;
     Lifetime owner_;
+    Lifetime unfinished_ = app_.login.lifetime();
+    std::shared_ptr<Call> successor_;
     std::string action_;
     amf::Members parameters_;
     int mySeqId_ = 0;
@@ -211,8 +229,14 @@ Lmc& Lmc::orLogout() {
     return *this;
 }
 
+Lmc& Lmc::inTurn(Queue& queue) {
+    queue_ = &queue;
+    return *this;
+}
+
 void Lmc::makeCall(const std::string& action, amf::Members parameters) {
-    call_->start(action, std::move(parameters));
+    const auto predecessor = queue_ ? std::exchange(queue_->last_, call_).lock() : nullptr;
+    call_->start(action, std::move(parameters), predecessor.get());
 }
 
 void showConnectionLost(App& app) {

@@ -19,7 +19,15 @@ class App;
 /// The handlers belong to `owner`: a screen's scope, or `app.login` when the answer moves chips. The
 /// request itself goes on without its owner.
 class Lmc {
+    class Call;
+
 public:
+    /// For requests whose order matters: side by side they could reach the server in either.
+    class Queue {
+        friend Lmc;
+        std::weak_ptr<Call> last_;
+    };
+
     Lmc(App& app, const Scope& owner);
 
     /// The handler reads all that it needs before it acts: `BadData` from it makes the answer one without
@@ -33,12 +41,14 @@ public:
     /// Shows the connection-lost alert, and lets both alerts lead to "logout", which reads the true
     /// balance again. For a sender that would otherwise wait for ever.
     Lmc& orLogout();
+    /// It is sent only when the requests before it in the queue have ended.
+    Lmc& inTurn(Queue& queue);
 
     void makeCall(const std::string& action, net::amf::Members parameters = {});
 
 private:
-    class Call;
     std::shared_ptr<Call> call_;
+    Queue* queue_ = nullptr;
 };
 
 /// The one way to tell the player that the servers can't be reached. Its button leads to "logout".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/AssetManager.h"
+#include "game/core/Lmc.h"
 #include "game/core/Shared.h"
 
 namespace game {
@@ -17,6 +18,8 @@ struct MenuBarState {
     Shared<bool> popupOpen;
     /// The coins on the gifts popup's coin bar.
     SharedText coinBlxTxt;
+    /// Gift answers and changes of the conversion switch, which decides what an accepted gift brings.
+    Lmc::Queue coinRequests;
 };
 
 } // namespace game

@@ -50,7 +50,9 @@ void coinChipsConversionPopup::drawPopup() {
 void coinChipsConversionPopup::drawSwitch() {
     const auto store = [this](bool on) {
         app.globals.COINSTOCHIPS_AUTO_CONVERT = on;
-        Lmc(app, app.login).makeCall("Progress.covtConsStats", {{"status", on ? 1 : 0}});
+        Lmc(app, app.login)
+            .inTurn(app.popups.coinRequests)
+            .makeCall("Progress.covtConsStats", {{"status", on ? 1 : 0}});
     };
     add(make<CheckBox>(texture("CheckBox"), texture("CheckBox_selected"),
                        app.globals.COINSTOCHIPS_AUTO_CONVERT, store, texture("CheckBox")))

@@ -13,9 +13,9 @@ namespace game {
 
 namespace {
 
-void creditCoins(App& app, double coins) {
+void creditCoins(App& app, double coins, bool converts) {
     GlobalVars& globals = app.globals;
-    if (globals.COINSTOCHIPS_AUTO_CONVERT) {
+    if (converts) {
         creditChips(app, coins / globals.COINSTOCHIPS_RATIO, wholeText);
         app.soundFXs.playSound("win", 0.2);
     } else {
@@ -34,10 +34,13 @@ void answerGift(App& app, const PendingGift& gift, GiftChoice choice, Callback o
     if (!isWaiting(app, gift))
         return;
     const bool accepted = choice != GiftChoice::Ignore;
-    const auto handleAnswer = [&app, accepted, onNoCoins = std::move(onNoCoins)](const Field& answer) {
+    // The server goes by the switch as it stands now: a later change waits for this answer.
+    const bool converts = app.globals.COINSTOCHIPS_AUTO_CONVERT;
+    const auto handleAnswer = [&app, accepted, converts,
+                               onNoCoins = std::move(onNoCoins)](const Field& answer) {
         const double coins = accepted ? answer["coins"].numberOr(0) : 0;
         if (coins > 0)
-            creditCoins(app, coins);
+            creditCoins(app, coins, converts);
         app.popups.giftLen.set(static_cast<int>(app.globals.REQUEST_ARRAY.size()));
         if (accepted && coins <= 0)
             onNoCoins();
@@ -46,6 +49,7 @@ void answerGift(App& app, const PendingGift& gift, GiftChoice choice, Callback o
     Lmc(app, app.login)
         .on(LmcUserEvent::LMC_ACCEPTALL_REQUEST, handleAnswer)
         .orLogout()
+        .inTurn(app.popups.coinRequests)
         .makeCall("Request.acceptReq", {{"req_id", id}, {"action", accepted ? "accept" : "ignore"}});
     if (choice == GiftChoice::AcceptAndSend)
         Facebook(app).gameRequestsFacebook({gift.fb_id});

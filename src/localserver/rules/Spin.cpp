@@ -62,7 +62,8 @@ Stops alignedStops(const Room& room, std::size_t lines, Dice& dice) {
     const std::size_t symbol = dice.below(room.symbols.size());
     for (std::size_t reel = 0, run = dice.below(reelCount + 1); reel < run; ++reel) {
         const auto& strip = room.strips[reel];
-        for (std::size_t turned = 0; turned < strip.size() && strip[(stops[reel] + rows[reel]) % strip.size()] != symbol; ++turned)
+        for (std::size_t turned = 0;
+             turned < strip.size() && strip[(stops[reel] + rows[reel]) % strip.size()] != symbol; ++turned)
             stops[reel] = (stops[reel] + 1) % strip.size();
     }
     return stops;

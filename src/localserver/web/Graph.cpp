@@ -1,5 +1,4 @@
 #include "localserver/Backend.h"
-#include "localserver/portraits/Portrait.h"
 #include "localserver/web/Routes.h"
 
 #include <nlohmann/json.hpp>
@@ -17,10 +16,11 @@ int pictureSide(const WebRequest& request, std::string_view side) {
     return static_cast<int>(std::clamp(net::parseNumber(request.field(side)).value_or(named), 1.0, 512.0));
 }
 
-WebAnswer answerPicture(const Backend& backend, const WebRequest& request, std::string_view id) {
+WebAnswer answerPicture(Backend& backend, const WebRequest& request, std::string_view id) {
     if (!backend.picturesAvailable)
         return failure(503, "pictures are not available");
-    return {portraitPng(id, pictureSide(request, "width"), pictureSide(request, "height")), "image/png"};
+    return {backend.album.png(id, pictureSide(request, "width"), pictureSide(request, "height")),
+            "image/png"};
 }
 
 Json listOf(int count, Person (*personAt)(int), bool installed) {
