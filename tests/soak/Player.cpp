@@ -24,9 +24,12 @@ std::string Player::act(Mood mood) {
     if (session_.runtime().stage.focus() && random_.real() < 0.6)
         return type();
     // Half of the rooms lie beyond the edge of the lobby.
-    if (mood == Mood::Spinning && random_.real() < 0.4 && restOf(session_) == Rest::Lobby)
-        return swipe({{random_.real(700, 1100), 400}, {random_.real(100, 1100), 400}});
-    const double choice = random_.real() * (mood == Mood::Spinning ? 4 : 1);
+    if (mood == Mood::Spinning && restOf(session_) == Rest::Lobby && random_.real() < 0.3) {
+        const std::string done = swipe({{640, 400}, {random_.real(100, 1000), 400}});
+        session_.wait(1);
+        return done;
+    }
+    const double choice = random_.real() * (mood == Mood::Spinning ? 8 : 1);
     if (choice < 0.01) {
         using Event = engine::Window::Event;
         inBackground_ = !inBackground_;
@@ -82,7 +85,8 @@ double Player::appeal(const driver::Sighting& control, Mood mood) {
         return 0;
     if (label == "Spin_01_UI")
         return 40;
-    return novelty * (label.ends_with("_Icon") ? 50 : looksLikeExit(control) ? 3 : 1);
+    const bool leadsOn = label.ends_with("_Icon") || (looksLikeExit(control) && label != "Home_01_HUD");
+    return leadsOn ? 50 * novelty : novelty;
 }
 
 std::string Player::type() {

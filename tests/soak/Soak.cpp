@@ -89,8 +89,8 @@ void Soak::changeWeather() {
 void Soak::arrangeLuck() {
     for (int spins = random_.integer(-2, 3); spins > 0; --spins)
         session_.server().queueSpin(
-            oneOf(random_, {SpinKind::SmallWin, SpinKind::FiveTimes, SpinKind::MegaWin, SpinKind::FiveOfAKind,
-                            SpinKind::Jackpot, SpinKind::FreeSpins, SpinKind::BonusGame, SpinKind::BonusGame,
+            oneOf(random_, {SpinKind::SmallWin, SpinKind::MegaWin, SpinKind::FiveOfAKind, SpinKind::Jackpot,
+                            SpinKind::FreeSpins, SpinKind::BonusGame, SpinKind::BonusGame,
                             SpinKind::FreeSpinsAndBonusGame}));
 }
 
