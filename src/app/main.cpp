@@ -8,10 +8,11 @@ namespace {
 
 void play(const app::Options& options) {
     device::UserDesktop desktop(options.dataDir);
-    app::Program program(options,
-                         {.desktop = desktop,
-                          .transport = std::make_unique<net::CurlTransport>(),
-                          .onFault = [](const std::string& text) { fmt::print(stderr, "{}\n", text); }});
+    app::Program program(options, {.desktop = desktop,
+                                   .transport = std::make_unique<net::CurlTransport>(),
+                                   .onFault = [](engine::Faults::Kind, const std::string& text) {
+                                       fmt::print(stderr, "{}\n", text);
+                                   }});
     engine::Window& window = program.window();
     while (!program.finished()) {
         window.pumpInput();

@@ -51,10 +51,15 @@ bool Ledger::deliveredWhole(const Entry& entry, const net::HttpResponse& respons
     open_.erase(call);
 
     const net::amf::Value* error = answer.value.member("error");
+    if (!error)
+        return true;
+    const std::string& reason = *error->member("message")->as<std::string>();
     const auto astray = [this](const auto& each) { return givenUp(each.second); };
-    if (error && !misled() && !superseded() && std::ranges::none_of(open_, astray))
-        groundlessRefusal_ = entry.action + ": " + *error->member("message")->as<std::string>();
-    return !error;
+    // On very few lines the strips can't show every outcome that the test queues.
+    const bool ourDoing = reason.find("queued outcome") != reason.npos;
+    if (!ourDoing && !misled() && !superseded() && std::ranges::none_of(open_, astray))
+        groundlessRefusal_ = entry.action + ": " + reason;
+    return false;
 }
 
 void Ledger::deliveredWrong(const Entry& entry) {
