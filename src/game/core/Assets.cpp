@@ -1,13 +1,14 @@
 #include "game/core/Assets.h"
 
 #include "engine/Runtime.h"
+#include "game/core/Paths.h"
 
 namespace game {
 
 Texture Assets::getTexture(const std::string& name) {
     const auto [entry, first] = textures_.try_emplace(name);
     if (first)
-        entry->second = runtime_.loader.readTexture("Embedded/" + name + ".png");
+        entry->second = runtime_.loader.readTexture(embeddedPath(name + ".png"));
     return entry->second;
 }
 
@@ -18,7 +19,7 @@ Ref<ParticleSystem> Assets::particles(const std::string& configuration, const st
 Ref<ParticleSystem> Assets::particles(const std::string& configuration, Texture picture) {
     const auto [entry, first] = configurations_.try_emplace(configuration);
     if (first)
-        entry->second = runtime_.loader.readParticleConfig("Embedded/" + configuration + ".pex");
+        entry->second = runtime_.loader.readParticleConfig(embeddedPath(configuration + ".pex"));
     return make<ParticleSystem>(entry->second, std::move(picture), runtime_.random);
 }
 

@@ -52,6 +52,7 @@ struct Slots1GamescreenVars : PaylineGeometry {
     static constexpr std::array reelColX{across(228), across(396), across(565), across(733), across(898)};
     static constexpr Metric reelColY = down(420);
     static constexpr Metric iphoneReelOffset = down(65), bounceWheels = down(230).phones(80);
+    static constexpr Metric scatterBob = everywhere(15).on(Profile::iPad3, 30);
 
     // Top bar
     static constexpr Metric homebtnX = across(8), homebtnY = down(3.25);
@@ -67,7 +68,7 @@ struct Slots1GamescreenVars : PaylineGeometry {
     static constexpr Metric cashaddbutX = across(1140), cashaddbutY = down(7);
     static constexpr Metric settingiconX = across(1206), settingiconY = down(3.25);
     static constexpr Metric zuVirPickerBtnX = across(6), zuVirPickerBtnY = down(100);
-    static constexpr Metric xpParticleOffset = down(2);
+    static constexpr Metric xpParticleOffset = down(2), xpFillInset = everywhere(6).on(Profile::iPad3, 12);
     static constexpr Metric playernameX = across(106), playernameY = down(16), playerNameSize = down(32);
     static constexpr Metric playerNameValWidth = across(210), playerNameValHeight = down(39);
     static constexpr Metric levelnoX = across(353), levelnoY = down(20), levelnoSize = down(32);
@@ -93,15 +94,15 @@ struct Slots1GamescreenVars : PaylineGeometry {
     static constexpr Metric winShineMcX = across(747.6), winShineMcY = down(586.9);
     static constexpr Metric maxbutX = across(981), maxbutY = down(599.9);
     static constexpr Metric spinbutX = across(1120), spinbutY = down(580.2);
-    static constexpr Metric linelabelX = across(22), linelabelY = down(610.4), linelabelSize = down(32);
+    static constexpr Metric linelabelX = across(16), linelabelY = down(610.4), linelabelSize = down(32);
     static constexpr Metric linelabelWidth = across(104), linelabelHeight = down(39);
     static constexpr Metric linevalueX = across(126), linevalueY = down(610.4), linevalueSize = down(32);
     static constexpr Metric nLineValWidth = across(88), nLineValHeight = down(39);
-    static constexpr Metric betlabelX = across(248), betlabelY = down(610.4), betlabelSize = down(32);
-    static constexpr Metric betPlineWidth = across(84), betPlineHeight = down(39);
-    static constexpr Metric betamtX = across(332), betamtY = down(610.4), betamtSize = down(32);
-    static constexpr Metric betPlineValWidth = across(108), betPlineValHeight = down(39);
-    static constexpr Metric totallabelX = across(474), totallabelY = down(610.4), totallabelSize = down(32);
+    static constexpr Metric betlabelX = across(242), betlabelY = down(610.4), betlabelSize = down(32);
+    static constexpr Metric betPlineWidth = across(104), betPlineHeight = down(39);
+    static constexpr Metric betamtX = across(352), betamtY = down(610.4), betamtSize = down(32);
+    static constexpr Metric betPlineValWidth = across(88), betPlineValHeight = down(39);
+    static constexpr Metric totallabelX = across(468), totallabelY = down(610.4), totallabelSize = down(32);
     static constexpr Metric totalBetWidth = across(146), totalBetHeight = down(39);
     static constexpr Metric totalamtX = across(620), totalamtY = down(610.4), totalamtSize = down(32);
     static constexpr Metric totalBetValWidth = across(118), totalBetValHeight = down(39);
@@ -109,9 +110,9 @@ struct Slots1GamescreenVars : PaylineGeometry {
     static constexpr Metric winTxtWidth = across(186), winTxtHeight = down(52);
 
     // The message of a winning line
-    static constexpr Metric paylineBoardX = across(411), paylineBoardY = down(571);
-    static constexpr Metric payPerLineX = across(431), payPerLineY = down(571), payPerLineSize = down(24);
-    static constexpr Metric payPerLineWidth = across(420), payPerLineHeight = down(30);
+    static constexpr Metric paylineBoardX = across(411), paylineBoardY = down(579);
+    static constexpr Metric payPerLineX = across(431), payPerLineY = down(578), payPerLineSize = down(21);
+    static constexpr Metric payPerLineWidth = across(420), payPerLineHeight = down(26);
 
     // Letter shows, and the texts inside the popups that slide out of the spin button
     static constexpr Metric freeSpinAnimX = across(0), freeSpinAnimY = down(0);

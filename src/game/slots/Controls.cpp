@@ -26,17 +26,9 @@ Controls::Controls(App& app, Art art, const RoomSkin& skin, Handlers handlers)
     add(image("Box_01_UI")).at(Vars::betbaseX, Vars::betbaseY);
     add(image("Box_01_UI")).at(Vars::linebaseX, Vars::linebaseY);
     drawButtons(skin.buttonEnding);
-    drawLineNumbers(skin.lineNumbers);
+    addLineno(skin.lineNumbers);
     drawTexts();
     betUpdate();
-}
-
-void Controls::setEnabled(bool enabled) {
-    btnEnabled_ = enabled;
-    for (const auto& [button, up, down, off] : controls_) {
-        button->enabled = enabled;
-        button->setTextures(enabled || !off ? up : off, down);
-    }
 }
 
 void Controls::announceBetStep() {
@@ -45,13 +37,15 @@ void Controls::announceBetStep() {
 
     removeBetPlusShine();
     shineTimer_.cancel();
-    shineTimer_ = after(3, [this] {
-        betPlusShine_ = add(animation("Add_BTN_Animation_", 12))
-                            .frameDuration(10, 2)
-                            .at(Vars::betaddX, Vars::betaddY)
-                            .untouchable();
-        shineTimer_ = after(10, [this] { removeBetPlusShine(); });
-    });
+    shineTimer_ = after(3, [this] { showShine(); });
+}
+
+void Controls::setEnabled(bool enabled) {
+    btnEnabled_ = enabled;
+    for (const auto& [button, up, down, off] : controls_) {
+        button->enabled = enabled;
+        button->setTextures(enabled || !off ? up : off, down);
+    }
 }
 
 void Controls::drawButtons(const std::string& ending) {
@@ -82,7 +76,7 @@ void Controls::drawButtons(const std::string& ending) {
     });
 }
 
-void Controls::drawLineNumbers(const std::vector<Point>& places) {
+void Controls::addLineno(const std::vector<Point>& places) {
     const auto addNumber = [this](int line, Point place) {
         addControl(texture(std::to_string(line)), {}, {}, place).onTap(clicking([this, line] {
             setLines(line);
@@ -98,7 +92,7 @@ void Controls::drawLineNumbers(const std::vector<Point>& places) {
 void Controls::drawTexts() {
     const auto caption = [this](int position, double width, double height, double size) -> TextField& {
         return add(label(app.texts.getTextMessage(position), font::regular, width, height, size))
-            .colored(captionColor);
+            .colored(captionColor).bold();
     };
     caption(linesCaption, Vars::linelabelWidth, Vars::linelabelHeight, Vars::linelabelSize)
         .at(Vars::linelabelX, Vars::linelabelY);
@@ -158,7 +152,7 @@ void Controls::pressSpin(Button& pressed, const Bet& bet, const std::string& eve
     bounce(app, pressed);
     bet_ = bet;
     betUpdate();
-    setEnabled(false);
+    disableGameScreenButtons();
     handlers_.spin();
 }
 
@@ -182,6 +176,11 @@ void Controls::betUpdate() {
     nLineVal_->setText(std::to_string(bet_.lines()));
     betPlineVal_->setText(decimal(bet_.perLine()));
     totalBetVal_->setText(decimal(bet_.total()));
+}
+
+void Controls::showShine() {
+    betPlusShine_ = add(animation("Add_BTN_Animation_", 12)).frameDuration(10, 2).at(Vars::betaddX, Vars::betaddY).untouchable();
+    shineTimer_ = after(10, [this] { removeBetPlusShine(); });
 }
 
 void Controls::removeBetPlusShine() {

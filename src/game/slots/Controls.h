@@ -24,7 +24,8 @@ public:
     const Bet& bet() const { return bet_; }
 
     bool enabled() const { return btnEnabled_; }
-    void setEnabled(bool enabled);
+    void enableGameScreenButtons() { setEnabled(true); }
+    void disableGameScreenButtons() { setEnabled(false); }
 
     /// Takes the current machine's bet steps anew, and soon draws the eye to the bet-plus button.
     void announceBetStep();
@@ -35,8 +36,9 @@ private:
         Texture up, down, off;
     };
 
+    void setEnabled(bool enabled);
     void drawButtons(const std::string& ending);
-    void drawLineNumbers(const std::vector<Point>& places);
+    void addLineno(const std::vector<Point>& places);
     void drawTexts();
     /// Without an `off` texture it keeps its look.
     Button& addControl(Texture up, Texture down, Texture off, Point place);
@@ -50,6 +52,7 @@ private:
     void stepLines(int by);
     void stepBet(int by);
     void betUpdate();
+    void showShine();
     void removeBetPlusShine();
 
     Handlers handlers_;

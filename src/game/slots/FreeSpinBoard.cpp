@@ -26,7 +26,7 @@ void FreeSpinBoard::showPause(int spinsLeft, Callback onClosed) {
     showPopup(spinsLeft, renewed, {1, renewed ? 0.5 : 0.7, 0xFFFF99}, std::move(onClosed));
 }
 
-void FreeSpinBoard::showCounter(int spins) {
+void FreeSpinBoard::showFreeSpinBoard(int spins) {
     showEmptyCounter();
     add(label(std::to_string(spins), font::impact, Vars::freeSpinBoardNoWidth, Vars::freeSpinBoardNoHeight,
               Vars::freeSpinBoardNoSize))
@@ -36,7 +36,7 @@ void FreeSpinBoard::showCounter(int spins) {
         .at(Vars::freeSpinBoardTextX, Vars::freeSpinBoardTextY);
 }
 
-void FreeSpinBoard::hide() {
+void FreeSpinBoard::hideFreeSpinBoard() {
     disposeChildren();
     awarded_ = paused_ = false;
 }

@@ -14,9 +14,9 @@ public:
     /// The first award of a run dims the machine, unless something else does.
     void showAward(double spins, bool mayDim, Callback onClosed);
     void showPause(int spinsLeft, Callback onClosed);
-    void showCounter(int spins);
+    void showFreeSpinBoard(int spins);
     /// Ends the run: its next popups are first ones again.
-    void hide();
+    void hideFreeSpinBoard();
 
 private:
     struct Look {

@@ -2,7 +2,6 @@
 
 #include "device/Analytics.h"
 #include "game/account/Virality.h"
-#include "game/core/Assets.h"
 #include "game/core/BetHud.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/Lmc.h"
@@ -38,7 +37,9 @@ void Machine::removeShim() {
 }
 
 Ref<Node> Machine::makeCell(const std::string& symbol) {
-    return *make<Image>(findTexture(symbol));
+    // A symbol without a picture is logged at its first showing, not at every pass.
+    const bool first = shownSymbols_.insert(symbol).second;
+    return *make<Image>(first ? texture(symbol) : findTexture(symbol));
 }
 
 void Machine::cleanTexture() {
@@ -62,6 +63,8 @@ void Machine::onAddedToStage() {
 void Machine::handleLMCMachine(MachineConfig config) {
     app.hud.jackpot = config.jackpot;
     app.hud.jackpotVal.set(kind_.skin.jackpotFormat(config.jackpot));
+    if (config.scatterSymbol.empty())
+        config.scatterSymbol = app.machine.machineConfig.scatterSymbol;
     app.machine.machineConfig = std::move(config);
     beforeArt(scope().guard([this] { loadArt(); }));
 }
@@ -81,11 +84,9 @@ void Machine::drawGame() {
     showBalance(app, kind_.skin.balanceFormat);
     showExperience(app);
 
-    drawScenery(kind_.skin.behindReels);
-    Reels& reels = add(make<Reels>(app, [this](const std::string& symbol) { return makeCell(symbol); }));
-    drawScenery(kind_.skin.overReels);
+    Reels& reels = bgLoad();
     TopBar& topBar =
-        add(make<TopBar>(app, art(), kind_.skin, [this] { add(make<RoomSettings>(app, art())); }));
+        add(make<TopBar>(app, art(), kind_.skin, [this] { showSettings(); }));
     controls_ = add(makeControls());
     winBox_ = add(make<WinBox>(app, art(), [this] { chain_->gambleTriggered(); }));
     Node& furniture = add(make<Group>());
@@ -105,10 +106,16 @@ void Machine::drawGame() {
         postRoomEnterAction();
 }
 
+Reels& Machine::bgLoad() {
+    drawScenery(kind_.skin.behindReels);
+    Reels& reels = add(make<Reels>(app, [this](const std::string& symbol) { return makeCell(symbol); }));
+    drawScenery(kind_.skin.overReels);
+    return reels;
+}
+
 void Machine::drawScenery(const std::vector<Scenery>& pictures) {
     for (const Scenery& picture : pictures)
-        add(make<Image>(picture.embedded ? app.embedded.getTexture(picture.texture)
-                                         : texture(picture.texture)))
+        add(image(picture.texture))
             .at(picture.position)
             .scaled(1, picture.scaleY);
 }
@@ -126,6 +133,10 @@ Ref<Controls> Machine::makeControls() {
 
 void Machine::postRoomEnterAction() {
     Virality(app).publishAction("rule", "reels_in_a_game");
+}
+
+void Machine::showSettings() {
+    add(make<RoomSettings>(app, art()));
 }
 
 void Machine::levelRaised(bool newBetStep) {

@@ -3,11 +3,14 @@
 #include "game/core/Screen.h"
 #include "game/slots/RoomKind.h"
 
+#include <set>
+
 namespace game {
 
 class Controls;
 class LevelCheck;
 class Paylines;
+class Reels;
 class RoomLoading;
 class SpinChain;
 class WinBox;
@@ -40,15 +43,18 @@ private:
     void handleLMCMachine(MachineConfig config);
     void loadArt();
     void drawGame();
+    Reels& bgLoad();
     void drawScenery(const std::vector<Scenery>& pictures);
     Ref<Controls> makeControls();
     void postRoomEnterAction();
 
+    void showSettings();
     void levelRaised(bool newBetStep);
     void goHome();
     std::string timedEvent() const;
 
     const RoomKind kind_;
+    std::set<std::string> shownSymbols_;
     Ref<RoomLoading> loading_;
     Ref<Controls> controls_;
     Ref<WinBox> winBox_;

@@ -17,7 +17,7 @@ Paylineanim::Paylineanim(App& app, Art art, Reels& reels, std::vector<LineWin> w
     for (const LineWin& win : wins_)
         allLines_->add(DrawPaylines::getPayline(rowsOf(win), win.line));
     message_ = add(make<Group>());
-    blinkAll(0.7);
+    shortLineBlink();
 }
 
 void Paylineanim::onDispose() {
@@ -34,7 +34,7 @@ void Paylineanim::blinkAll(double seconds) {
 
 void Paylineanim::individualBlink(std::size_t position) {
     if (position == wins_.size())
-        return blinkAll(0.6);
+        return longLineBlink();
 
     const LineWin& win = wins_[position];
     Node& shape = addAt(getWinPayline(win), 0);
@@ -80,7 +80,7 @@ void Paylineanim::payPerLineFunc(const LineWin& win) {
 }
 
 const Payline& Paylineanim::rowsOf(const LineWin& win) const {
-    return app.machine.machineConfig.plin[win.line - 1];
+    return app.machine.machineConfig.plin.at(win.line - 1);
 }
 
 } // namespace game

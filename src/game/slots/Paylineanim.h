@@ -19,6 +19,8 @@ public:
 private:
     void onDispose() override;
 
+    void shortLineBlink() { blinkAll(0.7); }
+    void longLineBlink() { blinkAll(0.6); }
     void blinkAll(double seconds);
     void individualBlink(std::size_t position);
     Ref<Node> getWinPayline(const LineWin& win) const;

@@ -31,11 +31,11 @@ double freeTravel(int reel, double time) {
     return loopLength(reel) * (slow / loops[reel].slowSeconds + (time - slow) / loops[reel].fastSeconds);
 }
 
-/// A back-out ease, far gentler than that of the tweens.
-double settled(double fraction) {
+/// The share of its way that a settling reel has still to go: a back-out ease, far gentler than the tweens'.
+double unsettled(double seconds) {
     constexpr double overshoot = 0.2;
-    const double left = std::min(fraction, 1.0) - 1;
-    return 1 + left * left * ((overshoot + 1) * left + overshoot);
+    const double left = std::min(seconds / ReelClock::settleSeconds, 1.0) - 1;
+    return -left * left * ((overshoot + 1) * left + overshoot);
 }
 
 } // namespace
@@ -45,18 +45,7 @@ int ReelClock::columnLength(int reel) {
 }
 
 double ReelClock::travel(int reel, double time) const {
-    if (!stopOrder_)
-        return freeTravel(reel, time);
-    const double aimed = reel == 0 ? std::max(*stopOrder_, accelerationTime) : landingTime(reel - 1);
-    if (time <= aimed)
-        return freeTravel(reel, time);
-
-    const double landed = landingTime(reel);
-    const double rest = landingPitches(reel) * Vars::distanceBWreels;
-    if (time < landed)
-        return std::lerp(freeTravel(reel, aimed), rest + Vars::bounceWheels,
-                         (time - aimed) / (landed - aimed));
-    return rest + Vars::bounceWheels * (1 - settled((time - landed) / settleSeconds));
+    return travelFromRest(reel, time) + offsets_[reel] * unsettled(time);
 }
 
 double ReelClock::landingTime(int reel) const {
@@ -68,6 +57,21 @@ int ReelClock::landingPitches(int reel) const {
     // The result lies one symbol below the column's top, and further up by what has run by meanwhile.
     const double overrun = loopLength(reel) * delay() / loops[reel].fastSeconds;
     return loops[reel].symbols - 4 + static_cast<int>(std::ceil(overrun / Vars::distanceBWreels));
+}
+
+double ReelClock::travelFromRest(int reel, double time) const {
+    if (!stopOrder_)
+        return freeTravel(reel, time);
+    const double aimed = reel == 0 ? std::max(*stopOrder_, accelerationTime) : landingTime(reel - 1);
+    if (time <= aimed)
+        return freeTravel(reel, time);
+
+    const double landed = landingTime(reel);
+    const double rest = landingPitches(reel) * Vars::distanceBWreels;
+    if (time < landed)
+        return std::lerp(freeTravel(reel, aimed), rest + Vars::bounceWheels,
+                         (time - aimed) / (landed - aimed));
+    return rest + Vars::bounceWheels * unsettled(time - landed);
 }
 
 double ReelClock::delay() const {

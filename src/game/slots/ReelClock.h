@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/MachineConfig.h"
+
 #include <optional>
 
 namespace game {
@@ -10,6 +12,12 @@ namespace game {
 class ReelClock {
 public:
     static constexpr double settleSeconds = 0.4;
+
+    /// How far below its rest each reel stands at the start.
+    using Offsets = std::array<double, reelCount>;
+
+    /// An offset settles away while the reel gathers speed, and changes neither its landing nor its time.
+    explicit ReelClock(const Offsets& offsets = {}) : offsets_(offsets) {}
 
     /// The symbols in a reel's column, which set the length of its loop.
     static int columnLength(int reel);
@@ -26,9 +34,11 @@ public:
     int landingPitches(int reel) const;
 
 private:
+    double travelFromRest(int reel, double time) const;
     /// By how much a late order has put off every landing.
     double delay() const;
 
+    Offsets offsets_;
     std::optional<double> stopOrder_;
 };
 

@@ -50,7 +50,7 @@ void Reels::jumpReel() {
     tween(seconds).number(0, seconds, nudge).ease(Ease::Linear).onEnd([this] {
         run();
         if (result_)
-            orderStop();
+            stopReelTimer();
     });
 }
 
@@ -58,7 +58,7 @@ void Reels::land(const SpinResult& result, Callback onLanded) {
     result_ = result;
     onLanded_ = std::move(onLanded);
     if (moving_)
-        orderStop();
+        stopReelTimer();
 }
 
 void Reels::pulse(int reel, int row) {
@@ -71,8 +71,8 @@ void Reels::pulse(int reel, int row) {
         .repeat(2);
 }
 
-void Reels::bob(const std::string& symbol) {
-    constexpr double amplitude = 15;
+void Reels::scatterElementBlinking(const std::string& symbol) {
+    constexpr double amplitude = Vars::scatterBob;
     for (int row = 0; row < rowCount; ++row)
         for (int reel = 0; reel < reelCount; ++reel)
             if (result_->windowRow[row][reel] == symbol)
@@ -96,25 +96,31 @@ void Reels::onDispose() {
 
 void Reels::reelArrangement() {
     const std::optional<SpinResult> last = std::exchange(result_, {});
-    motion_ = {};
+    const ReelClock lastMotion = std::exchange(motion_, ReelClock());
     moving_ = false;
     for (int reel = 0; reel < reelCount; ++reel) {
         Tape& tape = tapes_[reel];
+        // A quick player spins again while the last reels still settle.
+        const double offset = last ? tape.column->y - lastMotion.landingPitches(reel) * pitch : 0;
         if (last)
             tape.anchor = last->stops[reel];
         tape.column->disposeChildren();
         tape.cells.clear();
-        show(reel, 0);
+        show(reel, offset);
     }
 }
 
 void Reels::run() {
+    ReelClock::Offsets offsets;
+    for (int reel = 0; reel < reelCount; ++reel)
+        offsets[reel] = tapes_[reel].column->y;
+    motion_ = ReelClock(offsets);
     playSound("reelSpinMusic", 1, 999);
     startSpinTime_ = app.clock.now();
     moving_ = true;
 }
 
-void Reels::orderStop() {
+void Reels::stopReelTimer() {
     motion_.orderStop(elapsed() + 0.05);
     // After a late answer, a cell that is just coming into sight may have become one of the result's.
     for (int reel = 0; reel < reelCount; ++reel)

@@ -16,7 +16,7 @@ public:
     /// Runs on the strips of the current machine.
     Reels(App& app, CellMaker makeCell);
 
-    /// Starts from the symbols of the last stop, and runs until `land`.
+    /// Starts from the symbols of the last stop, just where they are, and runs until `land`.
     void spinAnimation();
     /// The same after a short hop.
     void jumpReel();
@@ -25,8 +25,8 @@ public:
 
     /// These two move cells of the result, for reels at rest.
     void pulse(int reel, int row);
-    /// Every such symbol, until the next spin.
-    void bob(const std::string& symbol);
+    /// Every such symbol bobs until the next spin.
+    void scatterElementBlinking(const std::string& symbol);
 
 private:
     struct Tape {
@@ -42,7 +42,7 @@ private:
 
     void reelArrangement();
     void run();
-    void orderStop();
+    void stopReelTimer();
     void show(int reel, double travel);
     void dropCells(int reel, int lowestKept, int highestKept);
     Group& cell(int reel, int place);

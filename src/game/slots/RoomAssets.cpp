@@ -41,6 +41,8 @@ void loadRoomAssets(App& app, const Scope& scope, const RoomSkin& skin, Callback
         assets.enqueue(artPath(room, file));
     for (const std::string& file : skin.artFiles)
         assets.enqueue(artPath(room, file));
+    for (const std::string& bar : skin.bars)
+        assets.enqueue(embeddedPath(bar + ".png"));
     assets.enqueue(artPath("FreeSpin", "FreeSpinJackpot.xml"))
         .enqueue(artPath("SlotsRoomVfx", "SlotsRoomVfx.xml"))
         .enqueue(artPath("MiniGameWin", "MiniGameWin.xml"))

@@ -15,8 +15,6 @@ struct Scenery {
     std::string texture;
     Point position;
     double scaleY = 1;
-    /// One of `Assets`, not of the room's art.
-    bool embedded = false;
 };
 
 /// The file names of a room's sounds. An empty one is not loaded.
@@ -29,6 +27,8 @@ struct RoomSounds {
 struct RoomSkin {
     /// What the room's folder holds beside its background, its symbols and the pay table's ground.
     std::vector<std::string> artFiles;
+    /// Built-in pictures, which are loaded with the room's own so that they are freed with them.
+    std::vector<std::string> bars;
     RoomSounds sounds;
     /// Bottom first. What lies over the reels hides them outside their window.
     std::vector<Scenery> behindReels, overReels;

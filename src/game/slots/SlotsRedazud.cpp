@@ -45,19 +45,10 @@ RoomSounds soundsOf(std::vector<std::string> files) {
             .levelUp = files[15]};
 }
 
-std::vector<Scenery> overReelsOf(const std::string& room) {
-    std::vector<Scenery> pictures{{"BG_Bottom", {Vars::Bg_bottomX, Vars::Bg_bottomY(room)}},
-                                  {"BG_Top", {Vars::Bg_topX, Vars::Bg_topY}}};
-    for (const RoomBars& bars : roomBars) {
-        if (bars.room != room)
-            continue;
-        pictures.push_back(
-            {.texture = bars.bottom, .position = {Vars::bottombarX, Vars::bottombarY}, .embedded = true});
-        pictures.push_back(
-            {.texture = bars.top, .position = {Vars::topbarX, Vars::topbarY}, .embedded = true});
-    }
-    pictures.push_back({"Classic_Slots_Machine_Frame", {Vars::reelframeX(room), Vars::reelframeY(room)}});
-    return pictures;
+void addBars(RoomSkin& skin, const RoomBars& bars) {
+    skin.bars = {bars.bottom, bars.top};
+    skin.overReels.push_back({bars.bottom, {Vars::bottombarX, Vars::bottombarY}});
+    skin.overReels.push_back({bars.top, {Vars::topbarX, Vars::topbarY}});
 }
 
 RoomSkin skinOf(const std::string& room, const GameSetup& catalogue) {
@@ -67,7 +58,12 @@ RoomSkin skinOf(const std::string& room, const GameSetup& catalogue) {
                                   {"Classic_Slots_Machine_Base",
                                    {Vars::reelbaseX(room), Vars::reelbaseY(room)},
                                    Vars::reelbaseScaleY(room)}},
-                  .overReels = overReelsOf(room)};
+                  .overReels = {{"BG_Bottom", {Vars::Bg_bottomX, Vars::Bg_bottomY(room)}},
+ {"BG_Top", {Vars::Bg_topX, Vars::Bg_topY}}}};
+    for (const RoomBars& bars : roomBars)
+        if (bars.room == room)
+            addBars(skin, bars);
+    skin.overReels.push_back({"Classic_Slots_Machine_Frame", {Vars::reelframeX(room), Vars::reelframeY(room)}});
     for (int line = 1; line <= Vars::lineCount; ++line)
         skin.lineNumbers.push_back({Vars::plinenoX(line), Vars::plinenoY(line)});
     return skin;

@@ -69,7 +69,7 @@ void SpinChain::onDispose() {
 
 void SpinChain::reelFreeSpin() {
     const int spins = run_.freeSpinCount--;
-    attempt([this, spins] { parts_.freeSpinBoard.showCounter(spins); });
+    attempt([this, spins] { parts_.freeSpinBoard.showFreeSpinBoard(spins); });
     parts_.winBox.clear();
     parts_.paylines.hidePaylines();
     parts_.reels.jumpReel();
@@ -78,7 +78,7 @@ void SpinChain::reelFreeSpin() {
 }
 
 void SpinChain::request(SpinCost cost) {
-    placeBet(app, scope(), cost, parts_.controls.bet(),
+    placeALmcBet(app, scope(), cost, parts_.controls.bet(),
              [this](const SpinResult& result) { handleLMCbet(result); });
 }
 
@@ -88,12 +88,12 @@ void SpinChain::handleLMCbet(const SpinResult& result) {
     owedJackpot_ = result.jackpotPay;
     app.machine.totalMinigameCredit = result.totalMinigameCredit;
     app.globals.MINIGAME_CREDITWAGER = decimal(result.totalMinigameCredit);
-    parts_.reels.land(result, [this] { reelsLanded(); });
+    parts_.reels.land(result, [this] { stopspin2(); });
 }
 
-void SpinChain::reelsLanded() {
+void SpinChain::stopspin2() {
     if (run_.freeSpinCount == 0)
-        parts_.freeSpinBoard.hide();
+        parts_.freeSpinBoard.hideFreeSpinBoard();
 
     if (result_.payout > 0 && !result_.isMegaWin(totalBet())) {
         attempt([this] {
@@ -111,29 +111,39 @@ void SpinChain::reelsLanded() {
 }
 
 void SpinChain::handleFS() {
-    if (result_.jackpotPay == 0)
-        return checkMegaWin();
+    if (result_.jackpotPay > 0)
+        jackpotAnimation();
+    else
+        checkMegaWin();
+}
 
+void SpinChain::jackpotAnimation() {
     attempt([this] { Virality(app).publishAchievement(Achievement::Jackpot); });
     attempt([this] { countUp(owedJackpot_, add(make<JackpotShow>(app, art())).amount(), nullptr); });
-    after(jackpotSeconds, [this] {
-        disposeChildren();
-        pay(owedJackpot_);
-        app.hud.jackpot = 0;
-        app.hud.jackpotVal.set("0");
-        checkMegaWin();
-    });
+    after(jackpotSeconds, [this] { jackpotAnimOver(); });
+}
+
+void SpinChain::jackpotAnimOver() {
+    disposeChildren();
+    pay(owedJackpot_);
+    app.hud.jackpot = 0;
+    app.hud.jackpotVal.set("0");
+    checkMegaWin();
 }
 
 void SpinChain::checkMegaWin() {
-    if (!result_.isMegaWin(totalBet()))
-        return checkMiniGame();
+    if (result_.isMegaWin(totalBet()))
+        megaWinAnimation();
+    else
+        checkMiniGame();
+}
 
+void SpinChain::megaWinAnimation() {
     attempt([this] { Virality(app).publishAction("land", "mega_win"); });
     Ref<MegaWinShow> show;
     attempt([this, &show] {
         show = add(make<MegaWinShow>(app, art(), skin_.megaWinAmountColor));
-        countUp(owedPayout_, show->amount(), &show->scene());
+        countUp(owedPayout_, show->amount(), &show->sparks());
     });
     after(megaWinSeconds, [this, show] { winAnimOver(show); });
 }
@@ -181,14 +191,20 @@ void SpinChain::checkMiniGame() {
 }
 
 void SpinChain::showBonusPopup() {
-    // What the player finds when the bonus game is over waits beneath its popup.
+    freeSpinWithMiniGameCheck();
+    bonusGamePopup();
+}
+
+void SpinChain::freeSpinWithMiniGameCheck() {
     if (result_.totalScatterPay > 0)
         showFreeSpinPopupNow();
     else if (run_.goesOn())
         pauseFreeSpinPopup();
     else
         enableControls();
+}
 
+void SpinChain::bonusGamePopup() {
     offer([this] { startBonusGame(); },
           [this](const Callback& start) {
               const auto onTap = [start](SpinButtonPopup&) { start(); };
@@ -232,7 +248,7 @@ void SpinChain::showFreeSpinPopupNow() {
     run_.freeSpinOn = false;
     const double newFreeSpins = run_.award(std::exchange(result_.totalScatterPay, 0), totalBet());
     attempt([this] {
-        parts_.reels.bob(rules_.scatterSymbol.value_or(app.machine.machineConfig.scatterSymbol));
+        parts_.reels.scatterElementBlinking(rules_.scatterSymbol.value_or(app.machine.machineConfig.scatterSymbol));
         logEvent("FreeSpin",
                  {{"room", app.globals.ROOM_ID}, {"numberOfSpins", std::to_string(run_.freeSpinCount)}});
     });
@@ -252,7 +268,7 @@ void SpinChain::startFreeSpin() {
     run_.freeSpinOn = run_.freeSpinCount > 0;
     if (run_.freeSpinOn)
         return reelFreeSpin();
-    parts_.freeSpinBoard.hide();
+    parts_.freeSpinBoard.hideFreeSpinBoard();
     checkFreeSpin();
 }
 
@@ -289,7 +305,7 @@ void SpinChain::pay(double& owed) {
 }
 
 void SpinChain::enableControls() {
-    parts_.controls.setEnabled(true);
+    parts_.controls.enableGameScreenButtons();
     parts_.paylines.clearMessage();
 }
 

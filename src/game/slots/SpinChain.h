@@ -31,15 +31,21 @@ private:
     void reelFreeSpin();
     void request(SpinCost cost);
     void handleLMCbet(const SpinResult& result);
-    void reelsLanded();
+    void stopspin2();
 
     void handleFS();
+    void jackpotAnimation();
+    void jackpotAnimOver();
     void checkMegaWin();
+    void megaWinAnimation();
     void winAnimOver(const Ref<MegaWinShow>& show);
     void winHudShine();
 
     void checkMiniGame();
     void showBonusPopup();
+    /// Lays out what the player finds when the bonus game is over.
+    void freeSpinWithMiniGameCheck();
+    void bonusGamePopup();
     void startBonusGame();
 
     void checkFreeSpin();

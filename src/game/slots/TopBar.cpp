@@ -37,7 +37,7 @@ TopBar::TopBar(App& app, Art art, const RoomSkin& skin, Callback onSettings) : V
             navigate("store");
         });
     drawProfilePicture(skin.guestAvatar);
-    drawXpBar();
+    setupProgressbar1();
     drawTexts();
 }
 
@@ -68,11 +68,10 @@ void TopBar::drawProfilePicture(bool guestAvatar) {
     }
 }
 
-void TopBar::drawXpBar() {
-    constexpr double fillInset = 6;
+void TopBar::setupProgressbar1() {
     const Texture fill = texture("XP_Progress_Highlight_HUD");
     add(image("XP_Progress_Frame_HUD")).at(Vars::xpbarX, Vars::xpbarY);
-    ProgressBar& bar = add(make<ProgressBar>(texture("XP_Progress_Base_HUD"), fill, fillInset))
+    ProgressBar& bar = add(make<ProgressBar>(texture("XP_Progress_Base_HUD"), fill, Vars::xpFillInset))
                            .at(Vars::xpbarX, Vars::xpbarY);
     app.lobby.progress.watch(scope(), [&bar](const XpProgress& xp) {
         bar.setRange(xp.minimum, xp.maximum);
@@ -96,7 +95,7 @@ void TopBar::drawTexts() {
                .at(Vars::levelnoX, Vars::levelnoY));
     mirror(app.lobby.xpTxt, add(label("", font::regular, Vars::xpValWidth, Vars::xpValHeight, Vars::xpSize))
                                 .at(Vars::xpX, Vars::xpY)
-                                .colored(0x000001));
+                                .colored(0x000001).bold());
     app.hud.jackpotVal.showIn(
         add(label("", font::bold, Vars::jackpotValWidth, Vars::jackpotValHeight, Vars::jackpotSize))
             .at(Vars::jackpotX, Vars::jackpotY));

@@ -20,7 +20,7 @@ public:
 private:
     void drawPlates();
     void drawProfilePicture(bool guestAvatar);
-    void drawXpBar();
+    void setupProgressbar1();
     void drawTexts();
 
     Ref<Node> cashicon_;

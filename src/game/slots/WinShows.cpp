@@ -42,8 +42,10 @@ MegaWinShow::MegaWinShow(App& app, Art art, Color amountColor) : WinShow(app, st
         scene().add(make<Halo>(app, texture("rayHalo"), Point{Vars::rayMegaX, Vars::rayMegaY}));
         scene().add(image("PopUpBG")).at(Vars::megaWinBannerX, Vars::megaWinBannerY);
         scene().add(animation("Light_", 5)).at(Vars::megaWinLightsX, Vars::megaWinLightsY);
-        scene().add(image("MegaWin")).at(Vars::megaWinTitleX, Vars::megaWinTitleY);
     }
+    sparks_ = scene().add(make<Group>());
+    if (app.globals.MEGAWIN_ASSETS)
+        scene().add(image("MegaWin")).at(Vars::megaWinTitleX, Vars::megaWinTitleY);
     addAmount(font::impact, amountColor, {Vars::megaWinAmountX, Vars::megaWinAmountY});
 }
 

@@ -8,12 +8,12 @@ namespace game {
 class WinShow : public View {
 public:
     const Ref<TextField>& amount() const { return amount_; }
-    /// All that lies beneath the amount.
-    Node& scene() { return *scene_; }
 
 protected:
     WinShow(App& app, Art art);
 
+    /// All that lies beneath the amount.
+    Node& scene() { return *scene_; }
     void addAmount(std::string_view font, Color color, Point corner);
 
 private:
@@ -31,8 +31,13 @@ class MegaWinShow : public WinShow {
 public:
     MegaWinShow(App& app, Art art, Color amountColor);
 
+    /// Where the count-up belongs: over the banner and under its title.
+    Node& sparks() { return *sparks_; }
     /// Undims the machine, and in half a second takes the amount's corner there and its alpha to that.
     void windDown(Point corner, double alpha);
+
+private:
+    Ref<Node> sparks_;
 };
 
 /// The middle of the jackpot's amount, from where a mega win's sparks fly too.

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 using namespace game;
 
@@ -96,6 +98,53 @@ TEST_F(MachineTest, TheReelsLandOnTheAnswersWindowOnTimeEvenOffShortStrips) {
     // A free spin's answer comes while the reels still hop.
     rig.run("tap FreeSpin_Start_BTN\nuntil FreeSpin_Counter_BG\nwait 3");
     EXPECT_EQ(shownWindow(), window);
+}
+
+TEST_F(MachineTest, AReelSetsOffFromWhereItStandsAfterAQuickTapOrAHop) {
+    // The last reel's symbols keep their spacing, so one of them tells its place within a pitch.
+    const auto place = [this] {
+        for (const driver::Sighting& sight : driver::look(rig.runtime().stage))
+            if (sight.area.x == 898 && sight.area.height == 160)
+                return sight.area.y;
+        throw std::runtime_error("the last reel is empty");
+    };
+    const auto longestStep = [&](int frames, double last) {
+        double longest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            rig.wait(1.0 / 60);
+            const double before = std::exchange(last, place());
+            longest = std::max(longest, std::abs(std::remainder(last - before, 162)));
+        }
+        return longest;
+    };
+    enter();
+    spin("loss free-spins loss");
+    rig.run("until Spin_01_UI\nwait 0.08");
+    const double settling = place();
+    rig.run("tap Spin_01_UI");
+    EXPECT_LT(longestStep(1, settling), 45);
+
+    rig.run("tap FreeSpin_Start_BTN\nuntil FreeSpin_Counter_BG");
+    EXPECT_LT(longestStep(20, place()), 50);
+}
+
+TEST_F(MachineTest, ASymbolWithoutAPictureIsLoggedOnce) {
+    rig.rewrite("Machine.getConfig", [](net::Json& answer) { answer["configuration"]["reels"][0] = {"Plum"}; });
+    rig.run("allow Plum");
+    enter();
+    spin("small");
+    rig.run("until gambleButton_1\nbalance");
+    EXPECT_EQ(rig.run("server errors"), "No texture \"Plum\"");
+}
+
+TEST_F(MachineTest, AnEffectThatThrowsIsLoggedAndTheChainGoesOn) {
+    enter();
+    rig.run("allow vector");
+    spin("mega");
+    // Drawing the winning lines now throws.
+    app().machine.machineConfig.plin.clear();
+    rig.run("until MegaWin\nuntil Spin_01_UI\nbalance");
+    EXPECT_NE(rig.run("server errors"), "");
 }
 
 TEST_F(MachineTest, WinningLinesTakeTurnsUntilTheLinesChange) {

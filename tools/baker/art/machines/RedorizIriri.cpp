@@ -97,7 +97,7 @@ void seven(Canvas& c) {
 }
 
 Drawing letter(std::string_view name, const Paint& fill) {
-    return [=](Canvas& c) { text(c, name, middle.moved(0, -3), {.size = 124, .fill = fill}); };
+    return [=](Canvas& c) { text(c, name, middle.moved(0, -7), {.size = 120, .fill = fill}); };
 }
 
 } // namespace

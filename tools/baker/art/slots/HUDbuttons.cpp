@@ -1,9 +1,12 @@
 #include "Controls.h"
+#include "game/layout/Slots1GamescreenVars.h"
 
 using namespace baker;
 using namespace baker::controls;
 
 namespace {
+
+using Vars = game::Slots1GamescreenVars;
 
 void counterPlate(Canvas& c) {
     const Rect face{2, 6, c.width() - 4.0, 54};
@@ -11,8 +14,26 @@ void counterPlate(Canvas& c) {
     well(c, face, 27, 3);
 }
 
+/// It starts low, which leaves the message board room between the reels and the boxes.
+Rect boxFace(const Canvas& c) {
+    return {2, 4, c.width() - 4.0, c.height() - 4.0};
+}
+
 void box(Canvas& c) {
-    well(c, {2, 2, c.width() - 4.0, c.height() - 3.0}, 14, 2.5, {0x030108, 0x0E0620});
+    well(c, boxFace(c), 14, 2.5, {0x030108, 0x0E0620});
+}
+
+/// The caption's dark teal needs a pale ground.
+Drawing captionedBox(double captionWidth) {
+    return [=](Canvas& c) {
+        box(c);
+        const Rect face = boxFace(c).inset(2.5), tab{face.x, face.y, captionWidth + 3, face.h};
+        c.clip(rounded(face, 11.5), [&] {
+            c.soft(tab.moved(2, 0), black, 2);
+            c.fill(tab, {white, 0xFFFBEE, 0xF0E2C0});
+            c.fill(Rect{tab.right(), tab.y, 2, tab.h}, goldRim);
+        });
+    };
 }
 
 void addTopBar(Atlas& atlas) {
@@ -44,7 +65,7 @@ void addXpBar(Atlas& atlas) {
     atlas.add("XP_Progress_Frame_HUD", 196, 28, [](Canvas& c) { rim(c, c.box(), 10, 2); });
     // Pale, because the figures on the bar are black.
     atlas.add("XP_Progress_Base_HUD", 196, 28, [](Canvas& c) {
-        c.fill(rounded(c.box().inset(2), 8), {0x9A8CBE, 0xD8D0EC, 0xC4BADE});
+        c.fill(rounded(c.box().inset(2), 8), {0xBCB2D8, 0xF2EEFC, 0xDED6F0});
     });
     atlas.add("XP_Progress_Highlight_HUD", 184, 28, [](Canvas& c) {
         plate(c, c.box().inset(0, 4),
@@ -53,8 +74,8 @@ void addXpBar(Atlas& atlas) {
 }
 
 void addControlBar(Atlas& atlas) {
-    atlas.add("Box_01_UI", 216, 56, box);
-    atlas.add("Box_Total_UI", payTable.w, 56, box);
+    atlas.add("Box_01_UI", 216, 56, captionedBox(Vars::linelabelWidth));
+    atlas.add("Box_Total_UI", payTable.w, 56, captionedBox(Vars::totalBetWidth));
     atlas.add("Box_Win_UI", winBox.w, winBox.h - 3, [](Canvas& c) {
         box(c);
         glow(c, {105, 84}, 26, sunlight.alpha(0.25));

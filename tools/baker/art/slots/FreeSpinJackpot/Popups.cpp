@@ -57,7 +57,7 @@ const Recipe recipe([](Bakery& out) {
     });
     atlas.add("JackpotPopup", 670, 444, jackpotBanner);
 
-    out.picture("FreeSpin", "FreeSpinBoard.png", 460, 35, [](Canvas& c) {
-        plate(c, c.body(), {.fill = night, .radius = pill, .rim = 2.5, .gloss = 0.25});
+    out.picture("FreeSpin", "FreeSpinBoard.png", 460, 25, [](Canvas& c) {
+        plate(c, c.box(), {.fill = night, .radius = pill, .rim = 2, .gloss = 0.25, .shadow = 0});
     });
 });
