@@ -111,7 +111,7 @@ struct Slots1GamescreenVars : PaylineGeometry {
 
     // The message of a winning line
     static constexpr Metric paylineBoardX = across(411), paylineBoardY = down(579);
-    static constexpr Metric payPerLineX = across(431), payPerLineY = down(578), payPerLineSize = down(21);
+    static constexpr Metric payPerLineX = across(431), payPerLineY = down(577), payPerLineSize = down(20);
     static constexpr Metric payPerLineWidth = across(420), payPerLineHeight = down(26);
 
     // Letter shows, and the texts inside the popups that slide out of the spin button

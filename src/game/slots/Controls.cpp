@@ -90,25 +90,19 @@ void Controls::addLineno(const std::vector<Point>& places) {
 }
 
 void Controls::drawTexts() {
-    const auto caption = [this](int position, double width, double height, double size) -> TextField& {
-        return add(label(app.texts.getTextMessage(position), font::regular, width, height, size))
-            .colored(captionColor).bold();
+    const auto field = [this](double width, double height, double size) -> TextField& {
+        return add(label("", font::regular, width, height, size)).bold();
     };
-    caption(linesCaption, Vars::linelabelWidth, Vars::linelabelHeight, Vars::linelabelSize)
-        .at(Vars::linelabelX, Vars::linelabelY);
-    caption(betCaption, Vars::betPlineWidth, Vars::betPlineHeight, Vars::betlabelSize)
-        .at(Vars::betlabelX, Vars::betlabelY);
-    caption(totalCaption, Vars::totalBetWidth, Vars::totalBetHeight, Vars::totallabelSize)
-        .at(Vars::totallabelX, Vars::totallabelY);
+    const auto caption = [this](int position, TextField& words) {
+        words.colored(captionColor).setText(app.texts.getTextMessage(position));
+    };
+    caption(linesCaption, field(Vars::linelabelWidth, Vars::linelabelHeight, Vars::linelabelSize).at(Vars::linelabelX, Vars::linelabelY));
+    caption(betCaption, field(Vars::betPlineWidth, Vars::betPlineHeight, Vars::betlabelSize).at(Vars::betlabelX, Vars::betlabelY));
+    caption(totalCaption, field(Vars::totalBetWidth, Vars::totalBetHeight, Vars::totallabelSize).at(Vars::totallabelX, Vars::totallabelY));
 
-    nLineVal_ = add(label("", font::regular, Vars::nLineValWidth, Vars::nLineValHeight, Vars::linevalueSize))
-                    .at(Vars::linevalueX, Vars::linevalueY);
-    betPlineVal_ =
-        add(label("", font::regular, Vars::betPlineValWidth, Vars::betPlineValHeight, Vars::betamtSize))
-            .at(Vars::betamtX, Vars::betamtY);
-    totalBetVal_ =
-        add(label("", font::regular, Vars::totalBetValWidth, Vars::totalBetValHeight, Vars::totalamtSize))
-            .at(Vars::totalamtX, Vars::totalamtY);
+    nLineVal_ = field(Vars::nLineValWidth, Vars::nLineValHeight, Vars::linevalueSize).at(Vars::linevalueX, Vars::linevalueY);
+    betPlineVal_ = field(Vars::betPlineValWidth, Vars::betPlineValHeight, Vars::betamtSize).at(Vars::betamtX, Vars::betamtY);
+    totalBetVal_ = field(Vars::totalBetValWidth, Vars::totalBetValHeight, Vars::totalamtSize).at(Vars::totalamtX, Vars::totalamtY);
 }
 
 Button& Controls::addControl(Texture up, Texture down, Texture off, Point place) {

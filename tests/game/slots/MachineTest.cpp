@@ -1,4 +1,5 @@
 #include "driver/Sight.h"
+#include "engine/Window.h"
 #include "game/core/BetHud.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/LobbyState.h"
@@ -49,8 +50,13 @@ struct MachineTest : testing::Test {
 
 } // namespace
 
-TEST_F(MachineTest, EveryRoomHasItsSymbolsAndKeepsToTheDrawCallBudget) {
+TEST_F(MachineTest, EveryRoomHasItsSymbolsAndKeepsToItsBudgets) {
+    const auto texturesAtRest = [this] {
+        rig.wait(3);
+        return static_cast<double>(engine::measureFrame(rig.runtime()).textureBytes);
+    };
     rig.run("server level 11\ninclude common/guest.inc");
+    const double firstLobby = texturesAtRest();
     for (const RoomInfo& room : app().lobby.catalogue.roomArray) {
         if (room.name == buddiesRoom || !room.opensAt(11))
             continue;
@@ -67,6 +73,8 @@ TEST_F(MachineTest, EveryRoomHasItsSymbolsAndKeepsToTheDrawCallBudget) {
         EXPECT_LE(rig.mostDrawCallsUntil("Spin_01_UI"), 60);
         rig.run("tap Home_01_HUD\nbalance");
         EXPECT_FALSE(app().globals.MEGAWIN_ASSETS);
+        // Only the particles' small pictures stay.
+        EXPECT_NEAR(texturesAtRest(), firstLobby, 256 * 1024);
     }
 }
 

@@ -6,12 +6,12 @@ using namespace baker::controls;
 
 namespace {
 
-/// Its foot stays hidden behind the spin button.
+/// Its foot stays hidden behind the spin button, also in the pause popup, which is not narrowed.
 void slidingPopup(Canvas& c) {
-    const Rect card{2, 2, c.width() - 4.0, c.height() + 30.0};
+    const Rect card{6, 2, c.width() - 12.0, c.height() + 30.0};
     plate(c, card, {.fill = {0x8A36DC, 0x3C1080, 0x1E0648}, .radius = 24, .rim = 5, .gloss = 0});
     c.clip(rounded(card.inset(5), 19), [&] { rays(c, {73, 56}, 120, white.alpha(0.2), 12); });
-    for (Point glint : {Point{19, 22}, Point{127, 22}})
+    for (Point glint : {Point{23, 22}, Point{123, 22}})
         sparkle(c, glint, 9, sunlight);
 }
 
