@@ -105,8 +105,9 @@ const Recipe recipe([](Bakery& out) {
                                     .scene = castle,
                                     .material = masonry,
                                     .bar = dungeonWall,
-                                    .reel = [](Canvas& c, Rect face) { c.fill(face, 0x40306C); },
-                                    .reelShade = 0x0C0620,
+                                    // Dark enough for the purple lines to show on it.
+                                    .reel = [](Canvas& c, Rect face) { c.fill(face, 0x16222E); },
+                                    .reelShade = 0x04070C,
                                     .trim = verdigris,
                                     .stud = [](Canvas& c, Point at) { bulb(c, at, 6, 1, 0x6CFFA8); },
                                     .dressing = cobwebs,
