@@ -96,13 +96,19 @@ void Controls::drawTexts() {
     const auto caption = [this](int position, TextField& words) {
         words.colored(captionColor).setText(app.texts.getTextMessage(position));
     };
-    caption(linesCaption, field(Vars::linelabelWidth, Vars::linelabelHeight, Vars::linelabelSize).at(Vars::linelabelX, Vars::linelabelY));
-    caption(betCaption, field(Vars::betPlineWidth, Vars::betPlineHeight, Vars::betlabelSize).at(Vars::betlabelX, Vars::betlabelY));
-    caption(totalCaption, field(Vars::totalBetWidth, Vars::totalBetHeight, Vars::totallabelSize).at(Vars::totallabelX, Vars::totallabelY));
+    caption(linesCaption, field(Vars::linelabelWidth, Vars::linelabelHeight, Vars::linelabelSize)
+                              .at(Vars::linelabelX, Vars::linelabelY));
+    caption(betCaption, field(Vars::betPlineWidth, Vars::betPlineHeight, Vars::betlabelSize)
+                            .at(Vars::betlabelX, Vars::betlabelY));
+    caption(totalCaption, field(Vars::totalBetWidth, Vars::totalBetHeight, Vars::totallabelSize)
+                              .at(Vars::totallabelX, Vars::totallabelY));
 
-    nLineVal_ = field(Vars::nLineValWidth, Vars::nLineValHeight, Vars::linevalueSize).at(Vars::linevalueX, Vars::linevalueY);
-    betPlineVal_ = field(Vars::betPlineValWidth, Vars::betPlineValHeight, Vars::betamtSize).at(Vars::betamtX, Vars::betamtY);
-    totalBetVal_ = field(Vars::totalBetValWidth, Vars::totalBetValHeight, Vars::totalamtSize).at(Vars::totalamtX, Vars::totalamtY);
+    nLineVal_ = field(Vars::nLineValWidth, Vars::nLineValHeight, Vars::linevalueSize)
+                    .at(Vars::linevalueX, Vars::linevalueY);
+    betPlineVal_ = field(Vars::betPlineValWidth, Vars::betPlineValHeight, Vars::betamtSize)
+                       .at(Vars::betamtX, Vars::betamtY);
+    totalBetVal_ = field(Vars::totalBetValWidth, Vars::totalBetValHeight, Vars::totalamtSize)
+                       .at(Vars::totalamtX, Vars::totalamtY);
 }
 
 Button& Controls::addControl(Texture up, Texture down, Texture off, Point place) {
@@ -173,7 +179,10 @@ void Controls::betUpdate() {
 }
 
 void Controls::showShine() {
-    betPlusShine_ = add(animation("Add_BTN_Animation_", 12)).frameDuration(10, 2).at(Vars::betaddX, Vars::betaddY).untouchable();
+    betPlusShine_ = add(animation("Add_BTN_Animation_", 12))
+                        .frameDuration(10, 2)
+                        .at(Vars::betaddX, Vars::betaddY)
+                        .untouchable();
     shineTimer_ = after(10, [this] { removeBetPlusShine(); });
 }
 

@@ -85,8 +85,7 @@ void Machine::drawGame() {
     showExperience(app);
 
     Reels& reels = bgLoad();
-    TopBar& topBar =
-        add(make<TopBar>(app, art(), kind_.skin, [this] { showSettings(); }));
+    TopBar& topBar = add(make<TopBar>(app, art(), kind_.skin, [this] { showSettings(); }));
     controls_ = add(makeControls());
     winBox_ = add(make<WinBox>(app, art(), [this] { chain_->gambleTriggered(); }));
     Node& furniture = add(make<Group>());
@@ -115,9 +114,7 @@ Reels& Machine::bgLoad() {
 
 void Machine::drawScenery(const std::vector<Scenery>& pictures) {
     for (const Scenery& picture : pictures)
-        add(image(picture.texture))
-            .at(picture.position)
-            .scaled(1, picture.scaleY);
+        add(image(picture.texture)).at(picture.position).scaled(1, picture.scaleY);
 }
 
 Ref<Controls> Machine::makeControls() {

@@ -59,11 +59,12 @@ RoomSkin skinOf(const std::string& room, const GameSetup& catalogue) {
                                    {Vars::reelbaseX(room), Vars::reelbaseY(room)},
                                    Vars::reelbaseScaleY(room)}},
                   .overReels = {{"BG_Bottom", {Vars::Bg_bottomX, Vars::Bg_bottomY(room)}},
- {"BG_Top", {Vars::Bg_topX, Vars::Bg_topY}}}};
+                                {"BG_Top", {Vars::Bg_topX, Vars::Bg_topY}}}};
     for (const RoomBars& bars : roomBars)
         if (bars.room == room)
             addBars(skin, bars);
-    skin.overReels.push_back({"Classic_Slots_Machine_Frame", {Vars::reelframeX(room), Vars::reelframeY(room)}});
+    skin.overReels.push_back(
+        {"Classic_Slots_Machine_Frame", {Vars::reelframeX(room), Vars::reelframeY(room)}});
     for (int line = 1; line <= Vars::lineCount; ++line)
         skin.lineNumbers.push_back({Vars::plinenoX(line), Vars::plinenoY(line)});
     return skin;

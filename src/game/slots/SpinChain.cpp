@@ -79,7 +79,7 @@ void SpinChain::reelFreeSpin() {
 
 void SpinChain::request(SpinCost cost) {
     placeALmcBet(app, scope(), cost, parts_.controls.bet(),
-             [this](const SpinResult& result) { handleLMCbet(result); });
+                 [this](const SpinResult& result) { handleLMCbet(result); });
 }
 
 void SpinChain::handleLMCbet(const SpinResult& result) {
@@ -248,7 +248,8 @@ void SpinChain::showFreeSpinPopupNow() {
     run_.freeSpinOn = false;
     const double newFreeSpins = run_.award(std::exchange(result_.totalScatterPay, 0), totalBet());
     attempt([this] {
-        parts_.reels.scatterElementBlinking(rules_.scatterSymbol.value_or(app.machine.machineConfig.scatterSymbol));
+        parts_.reels.scatterElementBlinking(
+            rules_.scatterSymbol.value_or(app.machine.machineConfig.scatterSymbol));
         logEvent("FreeSpin",
                  {{"room", app.globals.ROOM_ID}, {"numberOfSpins", std::to_string(run_.freeSpinCount)}});
     });

@@ -95,7 +95,8 @@ void TopBar::drawTexts() {
                .at(Vars::levelnoX, Vars::levelnoY));
     mirror(app.lobby.xpTxt, add(label("", font::regular, Vars::xpValWidth, Vars::xpValHeight, Vars::xpSize))
                                 .at(Vars::xpX, Vars::xpY)
-                                .colored(0x000001).bold());
+                                .colored(0x000001)
+                                .bold());
     app.hud.jackpotVal.showIn(
         add(label("", font::bold, Vars::jackpotValWidth, Vars::jackpotValHeight, Vars::jackpotSize))
             .at(Vars::jackpotX, Vars::jackpotY));

@@ -34,7 +34,7 @@ void spinUpdate(App& app, double totalBet, NumberFormat balanceFormat) {
 }
 
 void placeALmcBet(App& app, const Scope& owner, SpinCost cost, const Bet& bet,
-              std::function<void(const SpinResult&)> onResult) {
+                  std::function<void(const SpinResult&)> onResult) {
     const std::string room = app.globals.ROOM_NO;
     const auto answered = [&app, room, lines = bet.lines(), life = owner.lifetime(),
                            onResult = std::move(onResult)](const Field& answer) {

@@ -15,6 +15,6 @@ enum class SpinCost { Paid, Free };
 /// Asks the server for a spin. `onResult` takes on the duty to credit what it won; once `owner` has ended,
 /// that is done here instead. Without a result the way leads to "logout".
 void placeALmcBet(App& app, const Scope& owner, SpinCost cost, const Bet& bet,
-              std::function<void(const SpinResult&)> onResult);
+                  std::function<void(const SpinResult&)> onResult);
 
 } // namespace game

@@ -137,7 +137,8 @@ TEST_F(MachineTest, AReelSetsOffFromWhereItStandsAfterAQuickTapOrAHop) {
 }
 
 TEST_F(MachineTest, ASymbolWithoutAPictureIsLoggedOnce) {
-    rig.rewrite("Machine.getConfig", [](net::Json& answer) { answer["configuration"]["reels"][0] = {"Plum"}; });
+    rig.rewrite("Machine.getConfig",
+                [](net::Json& answer) { answer["configuration"]["reels"][0] = {"Plum"}; });
     rig.run("allow Plum");
     enter();
     spin("small");
