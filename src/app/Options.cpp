@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "localserver/storage/Folders.h"
+
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
@@ -11,16 +13,6 @@ namespace app {
 namespace {
 
 using Arguments = std::vector<std::string>;
-
-std::string environment(const std::string& name) {
-    const char* value = std::getenv(name.c_str());
-    return value ? value : "";
-}
-
-std::string xdgFolder(const char* variable, const char* belowHome) {
-    const std::string folder = environment(variable), home = environment("HOME");
-    return (folder.starts_with('/') ? folder : (home.empty() ? "." : home) + belowHome) + "/larkmoor";
-}
 
 void addAddress(CLI::App& parser, const std::string& flag, std::string& address, const std::string& help) {
     const auto read = [flag, &address](const std::string& text) {
@@ -49,7 +41,9 @@ void addRunOptions(CLI::App& parser, Options& options) {
             "--platform", [&](const std::string& name) { settings.android = name == "android"; },
             "The phone to behave like (default: android)")
         ->check(CLI::IsMember({"android", "ios"}));
-    parser.add_option("--data-dir", options.dataDir, "Where players and purchases are kept")
+    parser
+        .add_option("--data-dir", options.dataDir,
+                    "Where players and purchases are kept (default: ~/.local/share/larkmoor)")
         ->type_name("DIR");
     parser
         .add_option_function<std::string>(
@@ -91,7 +85,7 @@ Arguments environmentFlags(CLI::App& parser) {
         std::string variable = "LARKMOOR_";
         for (const char c : name)
             variable += c == '-' ? '_' : static_cast<char>(std::toupper(c));
-        if (const std::string value = environment(variable); !value.empty())
+        if (const char* value = std::getenv(variable.c_str()); value && *value)
             flags.push_back("--" + name + "=" + value);
     }
     return flags;
@@ -100,6 +94,10 @@ Arguments environmentFlags(CLI::App& parser) {
 void parse(CLI::App& parser, const Arguments& arguments) {
     try {
         parser.parse(Arguments(arguments.rbegin(), arguments.rend()));
+    } catch (const CLI::ConfigError& error) {
+        const std::string text = error.what(), name = text.substr(text.rfind(' ') + 1);
+        throw UsageExit(2, "The configuration file holds \"" + name +
+                               "\", which is no setting that --help lists.\n");
     } catch (const CLI::ParseError& error) {
         std::ostringstream text;
         const int code = parser.exit(error, text, text);
@@ -127,9 +125,9 @@ Options readOptions(const Arguments& arguments) {
     Options options;
     CLI::App parser("Larkmoor Vedovo, a slot-machine game.", "larkmoor");
     addOptions(parser, options, "link,--link");
-    parseAllSources(parser, arguments, xdgFolder("XDG_CONFIG_HOME", "/.config") + "/larkmoor.conf");
+    parseAllSources(parser, arguments, localserver::configFolder() + "/larkmoor.conf");
     if (options.dataDir.empty())
-        options.dataDir = defaultDataDir();
+        options.dataDir = localserver::defaultDataFolder();
     return options;
 }
 
@@ -147,10 +145,6 @@ Options amendOptions(Options options, const Arguments& arguments) {
     addOptions(parser, options, "link,--link");
     parse(parser, arguments);
     return options;
-}
-
-std::string defaultDataDir() {
-    return xdgFolder("XDG_DATA_HOME", "/.local/share");
 }
 
 } // namespace app

@@ -43,7 +43,4 @@ Options readOptions(const std::vector<std::string>& arguments, const Tool& tool)
 /// Changes what the arguments name, and nothing else.
 Options amendOptions(Options options, const std::vector<std::string>& arguments);
 
-/// "larkmoor" in the user's XDG data folder.
-std::string defaultDataDir();
-
 } // namespace app

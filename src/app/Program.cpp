@@ -3,21 +3,13 @@
 #include "app/Quenloft.h"
 #include "device/desktop/DesktopServices.h"
 #include "localserver/Server.h"
+#include "localserver/storage/Folders.h"
 
-#include <filesystem>
 #include <random>
 
 namespace app {
 
 namespace {
-
-/// Makes it, for its owner alone, when it is missing.
-const std::string& dataFolder(const Options& options) {
-    const std::string& folder = options.dataDir;
-    if (std::filesystem::create_directories(folder))
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    return folder;
-}
 
 game::Settings withHosts(game::Settings settings, const localserver::Server* server) {
     if (server)
@@ -31,8 +23,8 @@ game::Settings withHosts(game::Settings settings, const localserver::Server* ser
 
 std::unique_ptr<localserver::Server> startLocalServer(const Options& options,
                                                       std::function<std::int64_t()> clock) {
-    return std::make_unique<localserver::Server>(localserver::Options{
-        .dataDir = dataFolder(options) + "/server", .seed = options.seed, .clock = std::move(clock)});
+    return std::make_unique<localserver::Server>(
+        localserver::Options{.dataDir = options.dataDir, .seed = options.seed, .clock = std::move(clock)});
 }
 
 Program::Program(const Options& options, Surroundings surroundings)
@@ -44,7 +36,8 @@ Program::Program(const Options& options, Surroundings surroundings)
     if (surroundings.onFault)
         runtime_.faults.reported.connect(scope_, surroundings.onFault);
 
-    device::Phone phone{.dataDir = dataFolder(options), .android = options.settings.android};
+    device::Phone phone{.dataDir = localserver::madeFolder(options.dataDir),
+                        .android = options.settings.android};
     if (surroundings.windowed) {
         window_ = std::make_unique<engine::Window>(
             runtime_, engine::Window::Options{.title = "Larkmoor Vedovo", .fullscreen = options.fullscreen});

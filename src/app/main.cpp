@@ -8,6 +8,9 @@ namespace {
 
 void play(const app::Options& options) {
     device::UserDesktop desktop(options.dataDir);
+    // A locked keyring asks for its password, which had better be before the window opens.
+    if (!options.settings.android)
+        desktop.keychain().open();
     app::Program program(options, {.desktop = desktop,
                                    .transport = std::make_unique<net::CurlTransport>(),
                                    .onFault = [](engine::Faults::Kind, const std::string& text) {

@@ -39,12 +39,12 @@ void TextInput::setText(std::string text) {
 }
 
 TextInput& TextInput::onChange(Callback handler) {
-    changed_.connect(scope(), std::move(handler));
+    changed_.set(scope(), std::move(handler));
     return *this;
 }
 
 TextInput& TextInput::onFocus(Callback handler) {
-    focusTaken_.connect(scope(), std::move(handler));
+    focusTaken_.set(scope(), std::move(handler));
     return *this;
 }
 
@@ -90,7 +90,7 @@ void TextInput::takeFocus() {
     if (!stage() || focused())
         return;
     stage()->setFocus(this);
-    focusTaken_.emit();
+    focusTaken_();
 }
 
 void TextInput::edit(std::string text) {
@@ -98,7 +98,7 @@ void TextInput::edit(std::string text) {
     if (text == text_)
         return;
     text_ = std::move(text);
-    changed_.emit();
+    changed_();
 }
 
 } // namespace engine

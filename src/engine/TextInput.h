@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Signal.h"
+#include "engine/Handler.h"
 #include "engine/TextField.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ public:
     /// Tells no handler.
     void setText(std::string text);
 
-    /// After every edit by the player.
+    /// After every edit by the player. Each of these replaces the handler before it.
     TextInput& onChange(Callback handler);
     TextInput& onFocus(Callback handler);
 
@@ -43,7 +43,7 @@ private:
     std::string text_;
     /// Seconds into the caret's blink.
     double blink_ = 0;
-    Signal<> changed_, focusTaken_;
+    Handler changed_, focusTaken_;
 };
 
 } // namespace engine

@@ -1,19 +1,14 @@
 #include "localserver/Backend.h"
 
 #include "localserver/Server.h"
+#include "localserver/storage/Folders.h"
 #include "net/Crypto.h"
 
 #include <ctime>
-#include <filesystem>
 #include <utility>
 
 namespace localserver {
 namespace {
-
-std::string madeFolder(const std::string& path) {
-    std::filesystem::create_directories(path);
-    return path;
-}
 
 Player beginner(const Catalogue& catalogue) {
     return {.chips = catalogue.economy.startingChips};

@@ -1,4 +1,5 @@
 #include "localserver/Server.h"
+#include "localserver/storage/Folders.h"
 
 #include <CLI/CLI.hpp>
 
@@ -6,15 +7,18 @@
 #include <iostream>
 
 int main(int argc, char** argv) try {
-    localserver::Options options;
+    localserver::Options options{.dataDir = localserver::defaultDataFolder()};
     CLI::App program("The back end of Larkmoor Vedovo, on 127.0.0.1. Runs until it is interrupted.");
     program.add_option("--port", options.port, "Port to listen on; 0 picks a free one")
-        ->check(CLI::Range(0, 65535));
+        ->check(CLI::Range(0, 65535).description(""));
     program
         .add_option("--data-dir", options.dataDir,
-                    "Folder of the database and the keys; the game's own, for purchases to be honoured")
-        ->required();
-    program.add_option("--seed", options.seed, "Replays the same spins");
+                    "Where players are kept. Purchases are honoured for a game with the same folder")
+        ->type_name("DIR")
+        ->envname("LARKMOOR_DATA_DIR")
+        ->capture_default_str();
+    program.add_option("--seed", options.seed, "Replays the same spins")
+        ->type_name("N")->check([](const std::string& text) { return text.starts_with('-') ? "no seed is negative" : ""; });
     CLI11_PARSE(program, argc, argv);
 
     // Blocked before any thread starts, so that only this one receives them.

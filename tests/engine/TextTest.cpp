@@ -69,6 +69,26 @@ TEST_F(Text, BorrowsMissingCharactersAndSurvivesAMissingFace) {
     EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("absent")));
 }
 
+TEST_F(Text, TheFiguresOfEveryFaceStandInLine) {
+    for (const char* face : {"bariol_regular", "bariol_bold", "impact"}) {
+        Font& font = *runtime.fonts.get(face);
+        const Mask capital = font.rasterise('H', 60);
+        for (char32_t digit = '0'; digit <= '9'; ++digit) {
+            const Mask figure = font.rasterise(digit, 60);
+            EXPECT_NEAR(figure.top, capital.top, 2) << face;
+            EXPECT_NEAR(figure.top + figure.height, 0, 2) << face;
+        }
+    }
+}
+
+TEST_F(Text, AnInputThatItsOwnHandlerHoldsGoesWhenDisposed) {
+    Ref<TextInput> input = make<TextInput>(100, 30, style);
+    input->onChange([input] {});
+    const std::weak_ptr<TextInput> watched = input;
+    std::exchange(input, nullptr)->dispose();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST(Utf8, BrokenSequencesBecomeReplacementsAndSwallowNothing) {
     EXPECT_EQ(encodeUtf8(decodeUtf8("aé€😀")), "aé€😀");
     for (const std::string broken :

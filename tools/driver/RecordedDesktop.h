@@ -5,6 +5,7 @@
 #include "net/Query.h"
 
 #include <map>
+#include <memory>
 
 namespace driver {
 
@@ -18,6 +19,8 @@ public:
     std::map<std::string, std::string> secrets;
     /// Off is a desktop without a mail program.
     bool hasPrograms = true;
+    /// Stands in for `secrets` in a game that starts afterwards.
+    std::unique_ptr<device::Keychain> lastingKeychain;
 
     bool hasProgram(const std::string&) const override { return hasPrograms; }
     void launch(const std::string&, const std::string& argument) override {
@@ -26,7 +29,7 @@ public:
     void notify(const std::string& title, const std::string& body) override {
         notified.push_back(title + ": " + body);
     }
-    device::Keychain& keychain() override { return *this; }
+    device::Keychain& keychain() override { return lastingKeychain ? *lastingKeychain : *this; }
 
     std::optional<std::string> get(const std::string& key) override {
         const auto found = secrets.find(key);

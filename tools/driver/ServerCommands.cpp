@@ -1,5 +1,6 @@
-#include "ServerCommands.h"
+#include "driver/ServerCommands.h"
 
+#include "driver/Script.h"
 #include "localserver/Server.h"
 #include "net/Field.h"
 
@@ -7,10 +8,9 @@
 
 #include <functional>
 #include <map>
-#include <sstream>
 #include <stdexcept>
-#include <utility>
 
+namespace driver {
 namespace {
 
 using localserver::Server;
@@ -38,19 +38,10 @@ int count(const std::string& text) {
     return static_cast<int>(amount(text));
 }
 
-/// Takes the first word off the text, with the blanks around it.
-std::string takeWord(std::string& text) {
-    std::istringstream stream(std::exchange(text, ""));
-    std::string word;
-    std::getline(stream >> word >> std::ws, text);
-    return word;
-}
-
 /// Once for each word; without any, once for the empty word, which nothing accepts.
-void forEachWord(std::string words, const std::function<void(const std::string&)>& use) {
-    do
-        use(takeWord(words));
-    while (!words.empty());
+void forEachWord(const std::string& words, const std::function<void(const std::string&)>& use) {
+    for (const std::string& word : words.empty() ? std::vector{words} : splitWords(words))
+        use(word);
 }
 
 SpinKind spinKind(const std::string& word) {
@@ -89,17 +80,17 @@ std::string postedPaths(const Server& server) {
     return fmt::to_string(fmt::join(paths, "\n"));
 }
 
-void change(Server& server, const std::string& command, std::string rest) {
+void change(Server& server, const std::string& command, const std::string& rest) {
     const auto queueSpin = [&](const std::string& word) { server.queueSpin(spinKind(word)); };
     const auto queueBonus = [&](const std::string& word) { server.queueBonus(word); };
     const auto queueGamble = [&](const std::string& word) {
         server.queueGamble(choose<bool>(word, {{"win", true}, {"lose", false}}));
     };
     const auto overrideBootup = [&] {
-        const std::string member = takeWord(rest);
-        if (rest.empty())
+        const auto [member, value] = splitFirstWord(rest);
+        if (value.empty())
             throw std::invalid_argument("server: bootup needs a member and a value");
-        server.overrideBootup(member, rest);
+        server.overrideBootup(member, value);
     };
     const Choices<std::function<void()>> commands{
         {"chips", [&] { server.setChips(amount(rest)); }},
@@ -126,8 +117,7 @@ void change(Server& server, const std::string& command, std::string rest) {
 } // namespace
 
 std::string runServerCommand(Server& server, std::string_view line) {
-    std::string rest(line);
-    const std::string command = takeWord(rest);
+    const auto [command, rest] = splitFirstWord(line);
     if (command == "get")
         return read(server.account(), rest);
     if (command == "feed-link")
@@ -139,3 +129,5 @@ std::string runServerCommand(Server& server, std::string_view line) {
     change(server, command, rest);
     return "";
 }
+
+} // namespace driver

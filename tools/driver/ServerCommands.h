@@ -7,6 +7,8 @@ namespace localserver {
 class Server;
 }
 
+namespace driver {
+
 /// Runs what follows the word "server" in a script, and gives what it reads (or nothing). Throws on a line
 /// that it does not understand. Before any login, "the player" is the next new one.
 ///
@@ -25,10 +27,12 @@ class Server;
 ///     friends N                          how many friends play
 ///     pictures on|off
 /// Reading:
-///     get
-///     chips|coins|level|xp|name|avatar|music|sounds|notifications|converts-coins|free-spins|gifts|buddies
-///                                        switches read 1 or 0; the buddies' ids are joined by commas
+///     get WHAT                           chips, coins, level, xp, name, avatar, free-spins or gifts;
+///                                        music, sounds, notifications or converts-coins, as 1 or 0;
+///                                        buddies, as ids joined by commas
 ///     feed-link                          a link that brings a feed reward
 ///     errors                             the error log, one message a line
 ///     posts                              the paths posted to the Graph host, one a line
 std::string runServerCommand(localserver::Server& server, std::string_view line);
+
+} // namespace driver

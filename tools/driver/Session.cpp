@@ -1,6 +1,7 @@
 #include "driver/Session.h"
 
 #include "device/desktop/AnalyticsFile.h"
+#include "device/desktop/SecretKeychain.h"
 #include "game/core/App.h"
 #include "game/core/BetHud.h"
 #include "game/core/LogError.h"
@@ -26,6 +27,8 @@ Session::Session(app::Options options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) {
         options_.dataDir = folder_.emplace().path();
         options_.seed = options_.seed.value_or(1);
+    } else {
+        desktop.lastingKeychain = std::make_unique<device::SecretKeychain>(options_.dataDir);
     }
     if (options_.settings.host.empty()) {
         server_ = app::startLocalServer(options_, [this, began = folder_ ? fixedDate : std::time(nullptr)] {

@@ -17,7 +17,8 @@ public:
     /// How long, in game time, anything is waited for.
     static constexpr double waitLimit = 30;
 
-    /// Options without a data folder get a temporary one and, unless they have one, the seed 1.
+    /// Options without a data folder get a temporary one and, unless they have one, the seed 1. A
+    /// folder that outlasts the run has its keychain in the secret service, as in the game.
     explicit Session(app::Options options);
     ~Session();
 

@@ -59,10 +59,6 @@ std::vector<const Node*> lineage(const Node* node) {
     return nodes;
 }
 
-bool within(const Node& node, const Node& ancestor) {
-    return std::ranges::count(lineage(&node), &ancestor) > 0;
-}
-
 /// Sorts as the nodes are drawn.
 std::vector<std::ptrdiff_t> depthOf(engine::Stage& stage, const Node& node) {
     const std::vector<Node*> layers = layersOf(stage);
@@ -86,7 +82,7 @@ bool liesOn(engine::Stage& stage, const Node& caption, const Node& hit) {
 }
 
 std::string describe(engine::Stage& stage, const Node& node) {
-    if (within(node, stage.overlay()))
+    if (stage.overlay().contains(&node))
         return "an alert";
     const Rect box = node.stageBounds();
     return fmt::format("{} ({:.0f} x {:.0f} at {:.0f}, {:.0f})",
@@ -175,7 +171,7 @@ std::string obstacle(engine::Stage& stage, const Sighting& sighting) {
     if (!hit)
         return "it takes no touches";
     const Node* button = buttonOf(node);
-    if (within(*hit, button ? *button : node) || (!button && liesOn(stage, node, *hit)))
+    if ((button ? button : &node)->contains(hit) || (!button && liesOn(stage, node, *hit)))
         return {};
     if (depthOf(stage, *hit) < depthOf(stage, node))
         return "it takes no touches";

@@ -12,6 +12,8 @@ using namespace game;
 namespace {
 
 void reopenRoom(Router& router) {
+    if (!router.close<FriendsToReelPicker>())
+        return;
     router.close<Machine>();
     GlobalVars& globals = router.app.globals;
     globals.ZUVIR_SLOTS_SET = true;
@@ -26,7 +28,8 @@ void reopenRoom(Router& router) {
 }
 
 void leaveRoom(Router& router) {
-    router.close<FriendsToReelPicker>();
+    if (!router.close<FriendsToReelPicker>())
+        return;
     router.close<Machine>();
     showLobby(router);
 }

@@ -25,8 +25,8 @@ void addChipsRoutes(Router& router) {
     });
     router.route("hideOffers", [&router] { router.close<OfferManager>(); });
     router.route("hideOffersShowStore", [&router] {
-        router.close<OfferManager>();
-        router.app.navigate("store");
+        if (router.close<OfferManager>())
+            router.app.navigate("store");
     });
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 void checkFeedReward(Router& router) {
     GlobalVars& globals = router.app.globals;
-    if (!globals.SHOW_FEED_POP)
+    if (!globals.SHOW_FEED_POP || router.find<GenericPopup>())
         return;
     const std::string message = globals.FEED_MESSAGE + ". Chips Received: " + decimal(globals.FEED_CHIPS);
     router.open<GenericPopup>().drawPopup("Feed Rewards", message, [&globals] {

@@ -13,7 +13,7 @@ namespace {
 
 void play(Router& router) {
     hideLobby(router);
-    // The picker is still open after its save, and when a spin beneath it has unlocked this room.
+    // The picker is still open when a spin beneath it has unlocked this room.
     router.close<FriendsToReelPicker>();
     if (router.app.globals.ROOM_ID == buddiesRoom)
         router.open<VaDizUvoze>();
@@ -22,7 +22,8 @@ void play(Router& router) {
 }
 
 void backToLobby(Router& router) {
-    router.close<Machine>();
+    if (!router.close<Machine>())
+        return;
     showLobby(router);
     Virality(router.app).postFbLike();
 }

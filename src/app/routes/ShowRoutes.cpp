@@ -15,9 +15,10 @@ using namespace game;
 namespace {
 
 void hideLevelUp(Router& router) {
+    if (!router.close<LevelUp>())
+        return;
     if (Machine* machine = router.find<Machine>())
         machine->removeShim();
-    router.close<LevelUp>();
     if (router.app.globals.UNLOC_ROOMID.empty())
         RateApp(router.app).postRateUs();
     else
@@ -25,7 +26,8 @@ void hideLevelUp(Router& router) {
 }
 
 void playUnlockedRoom(Router& router) {
-    router.close<RoomUnlocked>();
+    if (!router.close<RoomUnlocked>())
+        return;
     router.app.soundFXs.stopAllSounds();
     router.app.music.stopAllSounds();
     router.close<Machine>();

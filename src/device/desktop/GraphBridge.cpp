@@ -1,8 +1,8 @@
 #include "device/desktop/GraphBridge.h"
 
 #include "device/Links.h"
+#include "device/TimedRequest.h"
 #include "device/desktop/DialogQueue.h"
-#include "engine/Clock.h"
 
 #include <fmt/core.h>
 
@@ -112,14 +112,8 @@ net::HttpRequest GraphBridge::makeRequest(net::Method method, const std::string&
 }
 
 void GraphBridge::send(const engine::Scope& scope, net::HttpRequest request, Answered done) {
-    engine::Timer timeOut = clock_.after(scope, timeOutSeconds, [done] { done({}); });
-    transport_.send(std::move(request),
-                    scope.guard([timeOut, done](const net::HttpResponse& response) mutable {
-                        if (!timeOut.running())
-                            return;
-                        timeOut.cancel();
-                        done(readAnswer(response));
-                    }));
+    sendTimed(clock_, transport_, scope, timeOutSeconds, std::move(request),
+              [done = std::move(done)](const net::HttpResponse& response) { done(readAnswer(response)); });
 }
 
 } // namespace device

@@ -13,12 +13,17 @@ namespace device {
 
 namespace {
 
-constexpr std::chrono::seconds lookUpLimit{15}, closingLimit{3};
+constexpr std::chrono::seconds openingLimit{30}, closingLimit{10};
 
 const SecretSchema schema{
     "com.larkmoor.vedovo.Keychain",
     SECRET_SCHEMA_NONE,
     {{"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"key", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+
+/// The same however the folder is spelt, and before it has been made as after.
+std::string nameOfFolder(const std::string& path) {
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(path)) / "";
+}
 
 } // namespace
 
@@ -32,18 +37,20 @@ public:
             giveUp("it does not answer");
     }
 
-    std::optional<std::string> lookUp(const std::string& key) {
-        const auto value = std::make_shared<std::optional<std::string>>();
-        call([this, key, value](GError** error) {
-            if (char* found = secret_password_lookup_sync(&schema, cancel_.get(), error, "folder",
-                                                          folder_.c_str(), "key", key.c_str(), nullptr)) {
-                *value = found;
-                secret_password_free(found);
-            }
+    Values readAll() {
+        const auto values = std::make_shared<Values>();
+        call([this, values](GError** error) {
+            const auto flags =
+                SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS);
+            GList* items = secret_password_search_sync(&schema, flags, cancel_.get(), error, "folder",
+                                                       folder_.c_str(), nullptr);
+            for (const GList* item = items; item && !*error; item = item->next)
+                read(static_cast<SecretRetrievable*>(item->data), *values, error);
+            g_list_free_full(items, g_object_unref);
         });
-        if (!givenUp_ && !errands_.finishWithin(lookUpLimit))
+        if (!givenUp_ && !errands_.finishWithin(openingLimit))
             giveUp("it does not answer");
-        return givenUp_ ? std::nullopt : *value;
+        return givenUp_ ? Values() : *values;
     }
 
     void store(const std::string& key, const std::string& value) {
@@ -62,6 +69,18 @@ public:
     }
 
 private:
+    void read(SecretRetrievable* item, Values& values, GError** error) const {
+        SecretValue* secret = secret_retrievable_retrieve_secret_sync(item, cancel_.get(), error);
+        if (!secret)
+            return;
+        GHashTable* attributes = secret_retrievable_get_attributes(item);
+        const auto* key = static_cast<const char*>(g_hash_table_lookup(attributes, "key"));
+        if (const char* text = secret_value_get_text(secret); key && text)
+            values[key] = text;
+        g_hash_table_unref(attributes);
+        secret_value_unref(secret);
+    }
+
     template <class Request>
     void call(Request request) {
         if (!hasSessionBus())
@@ -93,25 +112,29 @@ private:
 };
 
 SecretKeychain::SecretKeychain(const std::string& dataDir)
-    : service_(std::make_unique<Service>(
-          std::filesystem::weakly_canonical(std::filesystem::absolute(dataDir) / "").string())) {}
+    : service_(std::make_unique<Service>(nameOfFolder(dataDir))) {}
 
 SecretKeychain::~SecretKeychain() = default;
 
 std::optional<std::string> SecretKeychain::get(const std::string& key) {
-    if (!known_.contains(key))
-        known_[key] = service_->lookUp(key);
-    return known_[key];
+    const auto found = values().find(key);
+    return found == values().end() ? std::nullopt : std::optional(found->second);
 }
 
 void SecretKeychain::set(const std::string& key, const std::string& value) {
-    known_[key] = value;
+    values()[key] = value;
     service_->store(key, value);
 }
 
 void SecretKeychain::remove(const std::string& key) {
-    known_[key].reset();
+    values().erase(key);
     service_->clear(key);
+}
+
+SecretKeychain::Values& SecretKeychain::values() {
+    if (!values_)
+        values_ = service_->readAll();
+    return *values_;
 }
 
 } // namespace device

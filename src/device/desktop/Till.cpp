@@ -28,7 +28,7 @@ Till::Till(engine::Clock& clock, DialogQueue& dialogs, DialogTheme theme, const 
     : clock_(clock),
       dialogs_(dialogs),
       theme_(std::move(theme)),
-      keyFile_(dataDir + "/server/store.key"),
+      keyFile_(dataDir + "/store.key"),
       folder_(dataDir + "/purchases/" + name),
       sign_(sign) {}
 

@@ -16,7 +16,7 @@ public:
     bool hasProgram(const std::string& name) const override;
     void launch(const std::string& program, const std::string& argument) override;
     void notify(const std::string& title, const std::string& body) override;
-    Keychain& keychain() override { return keychain_; }
+    SecretKeychain& keychain() override { return keychain_; }
 
 private:
     SecretKeychain keychain_;

@@ -2,11 +2,24 @@
 
 #include "engine/assets/Sample.h"
 
+#include <alsa/asoundlib.h>
+
 #include <cmath>
 
 namespace engine {
+namespace {
 
-Mixer::Mixer() {
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+Subsystem startAudio() {
+    // Without a sound card ALSA would fill the terminal with its search for one.
+    snd_lib_error_set_handler(ignoreComplaint);
+    return Subsystem(SDL_INIT_AUDIO);
+}
+
+} // namespace
+
+Mixer::Mixer() : audio_(startAudio()) {
     constexpr int bufferFrames = 1024;
     if (Mix_OpenAudioDevice(Sample::rate, AUDIO_S16SYS, Sample::channels, bufferFrames, nullptr, 0) != 0)
         throw std::runtime_error(SDL_GetError());

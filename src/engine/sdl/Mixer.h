@@ -34,7 +34,7 @@ private:
 
     int freeVoice();
 
-    Subsystem audio_{SDL_INIT_AUDIO};
+    Subsystem audio_;
     /// SDL_mixer keeps pointers to the chunks, and a deque never moves them.
     std::deque<Voice> voices_;
 };

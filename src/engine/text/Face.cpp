@@ -12,12 +12,13 @@ namespace {
 constexpr int measuringSize = 1000;
 
 struct Metrics {
-    int left = 0, top = 0, advance = 0;
+    int left = 0, bottom = 0, top = 0, advance = 0;
 };
 
 Metrics metricsOf(TTF_Font* face, char32_t character) {
     Metrics metrics;
-    TTF_GlyphMetrics32(face, character, &metrics.left, nullptr, nullptr, &metrics.top, &metrics.advance);
+    TTF_GlyphMetrics32(face, character, &metrics.left, nullptr, &metrics.bottom, &metrics.top,
+                       &metrics.advance);
     return metrics;
 }
 
@@ -58,6 +59,7 @@ Font::Font(const std::string& file, std::shared_ptr<Font> fallback)
     // Light hinting sharpens the horizontal edges and leaves the widths as measured.
     TTF_SetFontHinting(drawing_.get(), TTF_HINTING_LIGHT);
     capHeight_ = static_cast<double>(metricsOf(measuring_.get(), 'H').top) / measuringSize;
+    oldStyleFigures_ = metricsOf(measuring_.get(), '9').bottom < -measuringSize / 25;
 }
 
 double Font::advance(char32_t character) {
@@ -90,7 +92,11 @@ Mask Font::rasterise(char32_t character, int pixelsPerEm) {
     if (!line)
         return {};
     const Metrics metrics = metricsOf(face, character);
-    return inkOf(*line, {std::max(0, -metrics.left), std::max(TTF_FontAscent(face), metrics.top)});
+    Mask ink = inkOf(*line, {std::max(0, -metrics.left), std::max(TTF_FontAscent(face), metrics.top)});
+    if (!oldStyleFigures_ || character < '0' || character > '9')
+        return ink;
+    const Mask capital = rasterise('O', pixelsPerEm);
+    return ink.stretched(capital.top, capital.height);
 }
 
 bool Font::borrows(char32_t character) const {

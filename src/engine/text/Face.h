@@ -19,6 +19,7 @@ public:
     double advance(char32_t character);
     /// What to add to the first one's advance.
     double kerning(char32_t first, char32_t second);
+    /// Old-style figures, which make an amount hop along its line, come out as tall as the capitals.
     Mask rasterise(char32_t character, int pixelsPerEm);
 
 private:
@@ -36,6 +37,7 @@ private:
     int drawingSize_;
     std::shared_ptr<Font> fallback_;
     double capHeight_ = 0;
+    bool oldStyleFigures_ = false;
     std::unordered_map<char32_t, double> advances_;
     std::unordered_map<std::uint64_t, double> kernings_;
 };

@@ -47,4 +47,19 @@ Mask Mask::grown(double radius) const {
     return result;
 }
 
+Mask Mask::stretched(int newTop, int newHeight) const {
+    Mask result{left, newTop, width, newHeight};
+    const double rowsPerRow = static_cast<double>(height) / newHeight;
+    for (int y = 0; y < newHeight; ++y) {
+        const double from = y * rowsPerRow, to = from + rowsPerRow;
+        for (int x = 0; x < width; ++x) {
+            double ink = 0;
+            for (int row = static_cast<int>(from); row < to && row < height; ++row)
+                ink += coverage[row * width + x] * (std::min(to, row + 1.0) - std::max(from, 1.0 * row));
+            result.coverage.push_back(static_cast<std::uint8_t>(std::lround(ink / rowsPerRow)));
+        }
+    }
+    return result;
+}
+
 } // namespace engine

@@ -15,6 +15,8 @@ struct Mask {
     /// With its edge moved outwards by `radius` pixels, which may be a fraction or 0, and with a clear
     /// border of one pixel around that.
     Mask grown(double radius) const;
+    /// As wide as before, and resampled to fill these rows.
+    Mask stretched(int newTop, int newHeight) const;
 };
 
 } // namespace engine

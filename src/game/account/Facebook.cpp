@@ -2,8 +2,8 @@
 
 #include "device/Alerts.h"
 #include "device/FacebookBridge.h"
-#include "device/Keychain.h"
 #include "device/Mail.h"
+#include "game/account/KeptValues.h"
 #include "game/account/UserLogin.h"
 #include "game/core/BetHud.h"
 #include "game/core/GlobalVars.h"
@@ -46,8 +46,7 @@ void Facebook::authenticate() const {
     forgetFriends(app_.globals);
     app_.globals.PUBLISH_ACTION = false;
 
-    const std::string keptToken =
-        app_.globals.ANDROID ? "" : app_.device.keychain.get("FacebookAccessToken").value_or("");
+    const std::string keptToken = KeptValues(app_).get("FacebookAccessToken");
     const auto onOutcome = [*this](Login outcome) {
         if (outcome == Login::Granted)
             loggedIn();
@@ -63,8 +62,7 @@ void Facebook::authenticate() const {
 void Facebook::loggedIn() const {
     GlobalVars& globals = app_.globals;
     globals.FB_ACCESS_TOKEN = app_.device.facebook.accessToken();
-    if (!globals.ANDROID)
-        app_.device.keychain.set("FacebookAccessToken", globals.FB_ACCESS_TOKEN);
+    KeptValues(app_).set("FacebookAccessToken", globals.FB_ACCESS_TOKEN);
 
     get("me/friends", {{"fields", "id,name,installed"}}, [&globals](const Field& answer) {
         for (const auto& [person, record] : peopleOf(answer)) {
@@ -88,8 +86,7 @@ void Facebook::takeProfile(const Field& profile) const {
     if (id.empty())
         return showConnectionLost(app_);
 
-    if (!app_.globals.ANDROID)
-        app_.device.keychain.set("FacebookUserId", id);
+    KeptValues(app_).set("FacebookUserId", id);
     app_.hud.playerName = profile["name"].textOr("") + "\n";
     app_.globals.FACEBOOK_USER_ID = id;
     UserLogin(app_).userLoginCall();
@@ -108,10 +105,8 @@ void Facebook::showFailure(const std::string& title, const std::string& message,
 void Facebook::logout() const {
     forgetFriends(app_.globals);
     app_.device.facebook.logout();
-    if (!app_.globals.ANDROID) {
-        app_.device.keychain.remove("FacebookAccessToken");
-        app_.device.keychain.remove("FacebookUserId");
-    }
+    for (const char* key : {"FacebookAccessToken", "FacebookUserId"})
+        KeptValues(app_).remove(key);
 }
 
 void Facebook::checkPublishPermission() const {

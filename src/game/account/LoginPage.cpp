@@ -1,9 +1,9 @@
 #include "game/account/LoginPage.h"
 
 #include "device/Alerts.h"
-#include "device/Keychain.h"
 #include "device/Links.h"
 #include "game/account/Facebook.h"
+#include "game/account/KeptValues.h"
 #include "game/account/UserLogin.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/SoundManager.h"
@@ -17,7 +17,7 @@ void LoginPage::onAddedToStage() {
 }
 
 void LoginPage::arrange() {
-    if (!kept("FacebookAccessToken").empty())
+    if (!KeptValues(app).get("FacebookAccessToken").empty())
         return fbLoginNow();
     drawButtons();
     checkUpgrade();
@@ -55,7 +55,9 @@ void LoginPage::checkUpgrade() {
 
 void LoginPage::guestTapped() {
     beginAttempt("Guest");
-    if (!kept("LMG_FB_USER").empty() && !kept("LMG_Guest_USER").empty() && kept("USER_MERGED") != "1")
+    const KeptValues kept(app);
+    if (!kept.get("LMG_FB_USER").empty() && !kept.get("LMG_Guest_USER").empty() &&
+        kept.get("USER_MERGED") != "1")
         offerMerge();
     else
         enterAsGuest(false);
@@ -67,9 +69,10 @@ void LoginPage::offerMerge() {
         logEvent("MergePopupAction", {{"action", "MergeAccount"}});
         enterAsGuest(true);
     };
-    app.device.alerts.show(scope(), {"Merge Accounts!",
-                                     "Would you like to merge your account with " + kept("LMG_FB_NAME"),
-                                     {{"Merge Now", merge}, {"Skip", [this] { enterAsGuest(false); }}}});
+    app.device.alerts.show(scope(),
+                           {"Merge Accounts!",
+                            "Would you like to merge your account with " + KeptValues(app).get("LMG_FB_NAME"),
+                            {{"Merge Now", merge}, {"Skip", [this] { enterAsGuest(false); }}}});
 }
 
 void LoginPage::enterAsGuest(bool merge) {
@@ -94,10 +97,6 @@ void LoginPage::beginAttempt(const std::string& type) {
     playClick();
     logEvent("Login", {{"type", type}});
     app.music.stopAllSounds();
-}
-
-std::string LoginPage::kept(const std::string& key) const {
-    return app.globals.ANDROID ? "" : app.device.keychain.get(key).value_or("");
 }
 
 } // namespace game

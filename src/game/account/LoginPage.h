@@ -21,8 +21,6 @@ private:
     void enterAsGuest(bool merge);
     void fbLoginNow();
     void beginAttempt(const std::string& type);
-    /// Empty on Android, which has no keychain.
-    std::string kept(const std::string& key) const;
 };
 
 } // namespace game

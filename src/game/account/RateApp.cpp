@@ -1,9 +1,9 @@
 #include "game/account/RateApp.h"
 
 #include "device/Alerts.h"
-#include "device/Keychain.h"
 #include "device/Links.h"
 #include "device/System.h"
+#include "game/account/KeptValues.h"
 #include "game/core/App.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/Settings.h"
@@ -11,7 +11,7 @@
 namespace game {
 
 void RateApp::postRateUs() const {
-    if (app_.globals.ANDROID || app_.globals.RATE_US || app_.device.keychain.get("RATE") == "1")
+    if (app_.globals.ANDROID || app_.globals.RATE_US || KeptValues(app_).get("RATE") == "1")
         return;
     const auto later = [&globals = app_.globals] { globals.RATE_US = true; };
     app_.device.alerts.show(app_.login, {"Rate Game",
@@ -23,8 +23,7 @@ void RateApp::openRatePage() const {
     const bool playStore = app_.device.system.info().manufacturer.find("Android") != std::string::npos;
     app_.device.links.open(playStore ? "market://details?id=" + app_.settings.storeId + "&reviewId=0"
                                      : app_.globals.data.ITUNES_RATING_URL);
-    if (!app_.globals.ANDROID)
-        app_.device.keychain.set("RATE", "1");
+    KeptValues(app_).set("RATE", "1");
 }
 
 } // namespace game

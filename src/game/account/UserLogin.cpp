@@ -1,9 +1,9 @@
 #include "game/account/UserLogin.h"
 
 #include "device/Analytics.h"
-#include "device/Keychain.h"
 #include "device/System.h"
 #include "engine/Clock.h"
+#include "game/account/KeptValues.h"
 #include "game/account/UserState.h"
 #include "game/account/Virality.h"
 #include "game/core/App.h"
@@ -44,8 +44,8 @@ void UserLogin::userMergeCall() const {
 
 void UserLogin::signIn(Script script) const {
     const std::string deviceId = net::sha1(app_.device.system.info().capabilities);
-    if (!app_.globals.ANDROID && app_.device.keychain.get("LMG_UID").value_or("").empty())
-        keep("LMG_UID", deviceId);
+    if (KeptValues(app_).get("LMG_UID").empty())
+        KeptValues(app_).set("LMG_UID", deviceId);
 
     // The time-out only warns: an answer that still comes signs the player in.
     Timer timeOut = app_.clock.after(app_.login, webTimeOut, [&app = app_] { showConnectionLost(app); });
@@ -63,8 +63,8 @@ void UserLogin::takeSession(Script script, const Field& answer) const {
         return showConnectionLost(app_);
 
     if (script == Script::Merge) {
-        keep("USER_MERGED", "1");
-        keep("LMG_Guest_USER", id);
+        KeptValues(app_).set("USER_MERGED", "1");
+        KeptValues(app_).set("LMG_Guest_USER", id);
     }
     app_.globals.LMG_USER_LOGINID = id;
     app_.globals.USER_SIG = signature;
@@ -75,10 +75,10 @@ void UserLogin::takeUserState(const Field& answer) const {
     const UserState user = UserState::read(answer);
     GlobalVars& globals = app_.globals;
     if (globals.facebookPlayer()) {
-        keep("LMG_FB_USER", user.id);
-        keep("LMG_FB_NAME", user.name);
+        KeptValues(app_).set("LMG_FB_USER", user.id);
+        KeptValues(app_).set("LMG_FB_NAME", user.name);
     } else {
-        keep("LMG_Guest_USER", user.id);
+        KeptValues(app_).set("LMG_Guest_USER", user.id);
         app_.hud.playerName = user.name.empty() ? "Guest" : user.name;
         globals.GUEST_IMAGE_ID = user.name.empty() ? "1" : user.image;
     }
@@ -121,11 +121,6 @@ void UserLogin::ask(const std::string& action, LmcUserEvent event,
         })
         .orLogout()
         .makeCall(action, std::move(parameters));
-}
-
-void UserLogin::keep(const std::string& key, const std::string& value) const {
-    if (!app_.globals.ANDROID)
-        app_.device.keychain.set(key, value);
 }
 
 std::optional<std::string> feedLinkData(std::string_view link, const std::string& appId) {

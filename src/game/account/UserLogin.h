@@ -28,8 +28,6 @@ private:
              net::amf::Members parameters = {}) const;
     void takeGifts(const Field& answer) const;
     void takeFeedReward(const Field& answer) const;
-    /// Only iOS has a keychain.
-    void keep(const std::string& key, const std::string& value) const;
 
     App& app_;
 };

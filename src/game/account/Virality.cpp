@@ -1,7 +1,7 @@
 #include "game/account/Virality.h"
 
 #include "device/Alerts.h"
-#include "device/Keychain.h"
+#include "game/account/KeptValues.h"
 #include "game/core/BetHud.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/Numbers.h"
@@ -100,12 +100,12 @@ void Virality::publishAchievement(Achievement achievement) const {
 }
 
 void Virality::postFbLike() const {
-    if (app_.globals.ANDROID || app_.globals.FB_LIKE_LATER || app_.device.keychain.get("FB_LIKE") == "1")
+    if (app_.globals.ANDROID || app_.globals.FB_LIKE_LATER || KeptValues(app_).get("FB_LIKE") == "1")
         return;
     const auto later = [&globals = app_.globals] { globals.FB_LIKE_LATER = true; };
     const auto like = [*this] {
         fbFanPage();
-        app_.device.keychain.set("FB_LIKE", "1");
+        KeptValues(app_).set("FB_LIKE", "1");
     };
     app_.device.alerts.show(app_.login, {"Follow Us On FB",
                                          "Great Going! Love Playing LM Vedovo?. Like us on FB",

@@ -72,8 +72,8 @@ void App::navigate(std::string_view id) {
 
 void App::endLogin() {
     login.renew();
-    for (SoundManager* manager : {&soundFXs, &voiceOvers, &music})
-        manager->stopAllSounds();
+    soundFXs.stopAllSounds();
+    music.stopAllSounds();
 
     globals.FB_LOGIN_SUCCESS = false;
     globals.LMC_LOGGED_IN = false;

@@ -1,6 +1,6 @@
 #include "game/core/Web.h"
 
-#include "engine/Clock.h"
+#include "device/TimedRequest.h"
 #include "game/core/App.h"
 #include "game/core/GlobalVars.h"
 
@@ -21,13 +21,7 @@ net::HttpRequest postTo(const std::string& url, const net::Query& query) {
 }
 
 void fetch(App& app, const Scope& scope, net::HttpRequest request, net::HttpTransport::Done done) {
-    Timer timeOut = app.clock.after(scope, webTimeOut, [done] { done({}); });
-    app.http.send(std::move(request), scope.guard([timeOut, done](const net::HttpResponse& response) mutable {
-        if (!timeOut.running())
-            return;
-        timeOut.cancel();
-        done(response);
-    }));
+    device::sendTimed(app.clock, app.http, scope, webTimeOut, std::move(request), std::move(done));
 }
 
 } // namespace game
