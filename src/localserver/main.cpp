@@ -18,7 +18,8 @@ int main(int argc, char** argv) try {
         ->envname("LARKMOOR_DATA_DIR")
         ->capture_default_str();
     program.add_option("--seed", options.seed, "Replays the same spins")
-        ->type_name("N")->check([](const std::string& text) { return text.starts_with('-') ? "no seed is negative" : ""; });
+        ->type_name("N")
+        ->check([](const std::string& text) { return text.starts_with('-') ? "no seed is negative" : ""; });
     CLI11_PARSE(program, argc, argv);
 
     // Blocked before any thread starts, so that only this one receives them.
