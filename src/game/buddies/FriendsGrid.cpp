@@ -21,6 +21,8 @@ constexpr ScrollList::Layout grid{
     .origin = {Vars::maskRecX, Vars::maskRecY},
     .pitch = {Vars::tabOffsetCol, Vars::tabOffsetRow},
     .columns = static_cast<int>(Vars::gridColumns)};
+static_assert(Vars::friendsPicOffsetCol == grid.pitch.x && Vars::friendsPicOffsetRow == grid.pitch.y,
+              "A picture lies in the cell of its frame.");
 
 } // namespace
 
@@ -58,11 +60,13 @@ void FriendsGrid::drawTab(const ScrollList::Cell& cell) {
         FacebookFriendsPic(app).loadFacebookFriendsPic(ids[cell.index], friendsPic, "square");
         tab.onTap([this, id = ids[cell.index], &friendsPic] { onPick_(id, friendsPic.texture()); });
     } else if (cell.index < std::ssize(ids) + liveInviteTabs) {
-        tab.onTap([this] {
-            logEvent("ReelPickerInviteClicked");
-            Facebook(app).inviteFriendsFacebook();
-        });
+        tab.onTap([this] { tab1Pressed(); });
     }
+}
+
+void FriendsGrid::tab1Pressed() {
+    logEvent("ReelPickerInviteClicked");
+    Facebook(app).inviteFriendsFacebook();
 }
 
 } // namespace game

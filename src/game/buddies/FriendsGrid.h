@@ -23,6 +23,7 @@ public:
 private:
     void addFriendsTabs();
     void drawTab(const ScrollList::Cell& cell);
+    void tab1Pressed();
 
     OnPick onPick_;
 };

@@ -24,15 +24,18 @@ Point cornerOf(int slot) {
 
 SymbolSlots::SymbolSlots(App& app, Art art, Callback onEmptied)
     : View(app, std::move(art)), onEmptied_(std::move(onEmptied)) {
-    Node& list = addList();
+    Scroller& scroller =
+        add(make<Viewport>(Vars::maskRecWidth, Vars::maskRecHeight))
+            .at(Vars::mask1RecX, Vars::mask1RecY)
+            .add(make<Scroller>(Axis::Vertical, Vars::maskRecWidth, SettingsPopupVars::scroll1Height));
+    // The slots' places are given on the stage.
+    Node& list = scroller.content().add(make<Group>()).at(-Vars::mask1RecX, -Vars::mask1RecY);
     for (Ref<Node>* layer : {&cards_, &pictures_, &symbols_, &texts_})
         *layer = list.add(make<Group>());
-    selection_ = list.add(animation("Frame_Select_", 30))
+    symbolSelectedAnim_ = list.add(animation("Frame_Select_", 30))
                      .at(Vars::symbolImgTopX, Vars::symbolImgTopY)
                      .scaled(0.86)
                      .untouchable();
-    for (int slot = 1; slot <= coveredSlot; ++slot)
-        addCard(slot);
 
     const MachineConfig& config = app.machine.machineConfig;
     for (const SymbolPays& pays : config.payouts)
@@ -42,6 +45,10 @@ SymbolSlots::SymbolSlots(App& app, Art art, Callback onEmptied)
     for (const SymbolInfo& info : config.symbolInfo)
         if (info.wild)
             addPickable(FriendSymbolList::wildPosition, info.name);
+
+    // The scroller's bound lies below the window, so the last row needs that much room to come into sight.
+    const double tail = SettingsPopupVars::scroll1Height - Vars::maskRecHeight + Vars::symbolListMargin;
+    scroller.setContentLength(list.bounds().bottom() + tail);
 }
 
 void SymbolSlots::showPicture(int position, const Texture& picture) {
@@ -49,17 +56,11 @@ void SymbolSlots::showPicture(int position, const Texture& picture) {
         frnPic->setTexture(picture);
 }
 
-Node& SymbolSlots::addList() {
-    Scroller& scroller =
-        add(make<Viewport>(Vars::maskRecWidth, Vars::maskRecHeight))
-            .at(Vars::mask1RecX, Vars::mask1RecY)
-            .add(make<Scroller>(Axis::Vertical, Vars::maskRecWidth, SettingsPopupVars::scroll1Height));
-    scroller.setContentLength(Vars::symbolListHeight);
-    // The slots' places are given on the stage.
-    return scroller.content().add(make<Group>()).at(-Vars::mask1RecX, -Vars::mask1RecY);
-}
-
 void SymbolSlots::addSymbol(int slot, const SymbolPays& pays) {
+    const std::vector<LinePay> lines = linePays(pays, LinePaySpacing::of<Vars>());
+    if (!lines.empty())
+        addCard(slot);
+
     if (slot == coveredSlot) {
         addPicture(*cards_, slot);
         cards_->add(make<Image>(findTexture(pays.symbol)))
@@ -72,7 +73,7 @@ void SymbolSlots::addSymbol(int slot, const SymbolPays& pays) {
     TextStyle look = style(font::bold, Vars::multiplyerFontSize, 0xE6CA98);
     look.align = Align::Left;
     look.shrinkToFit = false;
-    for (const LinePay& pay : linePays(pays, LinePaySpacing::of<Vars>()))
+    for (const LinePay& pay : lines)
         texts_->add(make<TextField>(Vars::multiplyerWidth, Vars::multiplyerHeight, pay.words, look))
             .at(cornerOf(slot) + pay.offset);
 }
@@ -99,7 +100,7 @@ void SymbolSlots::addCard(int slot) {
 
 void SymbolSlots::symbClicked(int position) {
     selected_ = position;
-    selection_->at(cornerOf(FriendSymbolList::slotAt(position)));
+    symbolSelectedAnim_->at(cornerOf(FriendSymbolList::slotAt(position)));
     showPicture(position, texture("friendPic"));
     onEmptied_();
 }

@@ -24,7 +24,6 @@ private:
         Ref<Image> frnPic;
     };
 
-    Node& addList();
     void addSymbol(int slot, const SymbolPays& pays);
     void addPickable(int position, const std::string& symbol);
     Image& addPicture(Node& layer, int slot);
@@ -36,7 +35,7 @@ private:
     int selected_ = 0;
     /// Bottom first, so that each but the pictures takes one draw call.
     Ref<Node> cards_, pictures_, symbols_, texts_;
-    Ref<FrameAnimation> selection_;
+    Ref<FrameAnimation> symbolSelectedAnim_;
 };
 
 } // namespace game

@@ -89,12 +89,14 @@ void VaDizUvoze::beforeArt(Callback loadArt) {
 }
 
 Ref<Node> VaDizUvoze::makeCell(const std::string& symbol) {
-    const Ref<Group> cell = make<Group>();
+    const Ref<Node> frame = Machine::makeCell(symbol);
+    // It gives under the finger, and does no more.
+    const Ref<Button> cell = make<Button>(frame->width(), frame->height());
     cell->add(image("friendPic"))
         .at(Pictures::friendsPicPickerOffsetIngame, Pictures::friendsPicPickerOffsetIngame)
         .scaled(Pictures::frnPicScaleX, Pictures::frnPicScaleY)
         .setTexture(faceOn(symbol));
-    cell->add(Machine::makeCell(symbol));
+    cell->add(frame);
     return *cell;
 }
 

@@ -54,7 +54,7 @@ struct FriendsToReelVars {
     static constexpr Metric friendsToReelSymbolScale{0.55, 0.55, 0.55, 0.55, 0.84, 0.8, 0.75};
     static constexpr Metric symbolImgTopX = picker::x(215).pads(88).tabs(134);
     static constexpr Metric symbolImgTopY = picker::y(216).pads(150).tabs(116);
-    static constexpr Metric symbolCardOffset = picker::size(-4), symbolListHeight = picker::size(1054);
+    static constexpr Metric symbolCardOffset = picker::size(-4), symbolListMargin = picker::size(6);
     static constexpr Metric lineOffsetX = picker::size(20), distBetweenLines = picker::size(25);
     static constexpr Metric fourSymboledOffsetY = picker::size(200), threeSymboledOffsetY = picker::size(175);
     static constexpr Metric multiplyerWidth = picker::size(120), multiplyerHeight = picker::size(25);
@@ -78,10 +78,10 @@ struct FriendsToReelVars {
     // Friends grid
     static constexpr Metric gridColumns = everywhere(3).on(Profile::iPad2, 4).on(Profile::iPad3, 4);
     static constexpr Metric maskRecX = picker::x(672), maskRecY = picker::y(210);
-    /// A picture keeps the pitch of its frame.
     static constexpr Metric tabOffsetCol = picker::size(135), tabOffsetRow = picker::size(135);
     static constexpr Metric tabOffsetY = picker::size(2);
     static constexpr Metric friendsPicOffsetX = picker::size(5), friendsPicOffsetY = picker::size(5);
+    static constexpr Metric friendsPicOffsetCol = picker::size(135), friendsPicOffsetRow = picker::size(135);
 
 private:
     static constexpr int placeOf(int slot) { return slot == wildSlot ? slot - 2 : slot - 1; }

@@ -9,6 +9,7 @@ struct VaDizUvozeVars {
     static constexpr Metric Bg_bottomY = down(580);
     static constexpr Metric reelframeX = across(0), reelframeY = down(0);
     static constexpr Metric friendSelectionBgX = across(166), friendSelectionBgY = down(22);
+    static constexpr Metric particleStartY = everywhere(100);
 
     static constexpr Metric plinenoX(int line) {
         return across(line <= PaylineGeometry::linesPerSide ? 110 : 1124);

@@ -19,6 +19,16 @@ struct BuddiesRoom : testing::Test {
 
     void enterAgain() { rig.run("tap Home_01_HUD\ntap VaDizUvoze_Icon"); }
     void expectSettled() { rig.run("wait 5\nbalance"); }
+
+    void editWhileSpinningUpALevel() {
+        rig.run("server level 8\nserver xp-to-go 1\nrestart\ninclude common/facebook.inc\n"
+                "include common/buddies-door.inc\nserver spin loss\ntap Spin_01_UI\ntap Edit_01_Buddies");
+    }
+    void playTheUnlockedRoom() {
+        rig.run("tap Collect_Reward_BTN_01\ntap BTN_PlayNow_01\nuntil PayTable_BTN_01_UI");
+        EXPECT_EQ(rig.app().globals.ROOM_ID, "VavodIduzOraro");
+        expectSettled();
+    }
 };
 
 TEST_F(BuddiesRoom, EachCellShowsTheFriendOfItsSymbolWithinTheDrawCallBudget) {
@@ -82,15 +92,21 @@ TEST_F(BuddiesRoom, ASaveThatGivesUpLeadsToTheLoginPage) {
 }
 
 TEST_F(BuddiesRoom, ALevelUpOverThePickerOutlastsTheSaveAndUnlocksTheLobbysNextRoom) {
-    rig.run("server level 8\nserver xp-to-go 1\nrestart\ninclude common/facebook.inc\n"
-            "include common/buddies-door.inc\nserver spin loss\ntap Spin_01_UI\ntap Edit_01_Buddies");
+    editWhileSpinningUpALevel();
     rig.hold("UserSlotFrnds.update");
     rig.run("tap BTN_Done_Buddy_01\nuntil LevelUp_Base");
     rig.release("UserSlotFrnds.update");
-    rig.run("gone Room_04_PopUp_BG\nuntil Spin_01_UI\ntap Collect_Reward_BTN_01\ntap BTN_PlayNow_01\n"
-            "until PayTable_BTN_01_UI");
-    EXPECT_EQ(rig.app().globals.ROOM_ID, "VavodIduzOraro");
-    expectSettled();
+    rig.run("gone Room_04_PopUp_BG\nuntil Spin_01_UI");
+    playTheUnlockedRoom();
+}
+
+TEST_F(BuddiesRoom, PlayNowTakesThePickerAwayWithItsRoomAndDropsItsSave) {
+    editWhileSpinningUpALevel();
+    rig.hold("UserSlotFrnds.update");
+    rig.run("tap BTN_Done_Buddy_01\nuntil LevelUp_Base");
+    playTheUnlockedRoom();
+    rig.release("UserSlotFrnds.update");
+    rig.run("wait 2\nabsent Room_04_PopUp_BG\nabsent Edit_01_Buddies\ntap Spin_01_UI");
 }
 
 } // namespace

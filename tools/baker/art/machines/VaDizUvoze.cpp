@@ -10,9 +10,20 @@ using namespace baker::machine;
 
 namespace {
 
-/// Where a cell lays the picture. The window is smaller, because the picker and the pay table lay it a
-/// little differently.
-constexpr Rect photo{23, 23, 114, 114}, photoWindow = photo.inset(4);
+/// The reels, the picker and the pay table each lay the picture a little differently: a symbol's window is
+/// what all of them fill, and its edge hides what any of them covers.
+constexpr double photoSize = 118;
+
+struct Frame {
+    Rect edge, window;
+    double radius;
+};
+
+constexpr Frame plainFrame{tile.inset(-2), cell.inset(27), 22};
+/// The pay table enlarges the jackpot symbol, but not the offset of its picture.
+constexpr Frame jackpotFrame{tile.inset(-2), cell.inset(31), 14};
+/// The pay table stands the bonus symbol and the scatter shoulder to shoulder.
+constexpr Frame uprightFrame{{17, 9, 126, 142}, plainFrame.window, 14};
 
 void balloons(Canvas& c, Point knot, int firstHue) {
     const Point places[] = {{-22, -190}, {24, -214}, {18, -142}, {-20, -112}};
@@ -54,34 +65,34 @@ void wrappingPaper(Canvas& c, Rect area) {
     halftone(c, area, 36, 4, 4, Color(0xFF8CD0, 0.16));
 }
 
-void pictureFrame(Canvas& c, const Paint& fill, const Paint& trim) {
+void pictureFrame(Canvas& c, const Frame& frame, const Paint& fill, const Paint& trim) {
     c.layer({}, [&] {
-        plate(c, tile.inset(-2), {.fill = fill, .radius = 22, .rim = 3, .rimFill = trim, .gloss = 0.5});
-        c.layer({.erase = true}, [&] { c.fill(rounded(photoWindow, 12), black); });
+        plate(c, frame.edge, {.fill = fill, .radius = frame.radius, .rim = 3, .rimFill = trim, .gloss = 0.5});
+        c.layer({.erase = true}, [&] { c.fill(rounded(frame.window, 12), black); });
     });
-    c.stroke(rounded(photoWindow, 12), white, 2.5);
+    c.stroke(rounded(frame.window, 12), white, 2.5);
 }
 
 Drawing keepsake(std::string_view picture, Color color) {
     return [=](Canvas& c) {
-        pictureFrame(c, shaded(color), color.darker(0.45));
+        pictureFrame(c, plainFrame, shaded(color), color.darker(0.45));
         emoji(c, picture, {119, 117}, 66, {.outline = white});
     };
 }
 
 Drawing labelled(std::string_view picture, std::string_view word, const Paint& fill) {
     return [=](Canvas& c) {
-        pictureFrame(c, fill, goldRim);
-        emoji(c, picture, {32, 32}, 48, {.outline = white});
-        plate(c, {9, 114, 142, 37}, {.fill = fill, .radius = 14});
-        title(c, word, {middle.x, 131}, 34, 130, Face::block);
+        pictureFrame(c, uprightFrame, fill, goldRim);
+        emoji(c, picture, {39, 31}, 44, {.outline = white});
+        plate(c, {17, 114, 126, 37}, {.fill = fill, .radius = 14});
+        title(c, word, {middle.x, 131}, 32, 114, Face::block);
     };
 }
 
 void addSymbols(Atlas& atlas) {
     addSymbol(atlas, "Crown", [](Canvas& c) {
-        pictureFrame(c, gold, cocoa);
-        emoji(c, "👑", {42, 37}, 58, {.turn = -20, .outline = white});
+        pictureFrame(c, jackpotFrame, gold, cocoa);
+        emoji(c, "👑", {121, 35}, 56, {.turn = 20, .outline = white});
         jackpotTag(c);
     });
     addSymbol(atlas, "Cake", keepsake("🎂", 0xFF6CB8));
@@ -95,10 +106,10 @@ void addSymbols(Atlas& atlas) {
     addSymbol(atlas, "Bonus", labelled("🍭", "BONUS", red));
     addSymbol(atlas, "diamond", labelled("💎", "FREE", blue));
     addSymbol(atlas, "Wild", labelled("🥳", "WILD", purple));
-    atlas.add("friendPic", photo.w, photo.h, blankPortrait);
+    atlas.add("friendPic", photoSize, photoSize, blankPortrait);
     // The room paints the friends' pictures over these.
     for (int position = 0; position < 12; ++position)
-        atlas.add("friendSpare_" + std::to_string(position), photo.w, photo.h, blankPortrait);
+        atlas.add("friendSpare_" + std::to_string(position), photoSize, photoSize, blankPortrait);
 }
 
 void addButtons(Atlas& atlas) {
