@@ -42,8 +42,6 @@ struct PaytableVars {
     static constexpr Metric bonusTxtX = stripX(394), bonusTxtY = stripY(118), bonusTxtWidth = stripX(127);
     static constexpr Metric bonusTxtHeight = stripY(53), bonusTxtSize = stripY(40);
     static constexpr Metric multiplyerBonusImageX = stripX(388), multiplyerBonusImageY = stripY(170);
-    /// Beyond the wild: in its usual place it would lie under the buddies' scatter.
-    static constexpr Metric multiplyerBonusImageZuVirX = stripX(925);
     static constexpr Metric bonusMsgTxtX = stripX(350.3), bonusMsgTxtY = down(370);
     static constexpr Metric bonusMsgTxtWidth = stripX(207.8), bonusMsgTxtHeight = stripY(179);
     static constexpr Metric bonusMsgTxtSize = stripY(30);

@@ -56,7 +56,7 @@ void Paytable::drawStrip(Group& scrollSprite, const PaytableStrip& strip) {
     for (const PaytableStrip::Symbol& symbol : strip.symbols)
         if (const Texture picture = findTexture(symbol.name)) {
             Image& shown = scrollSprite.add(make<Image>(picture));
-            underlay(beneath, symbol.name, shown.at(symbol.corner).scaled(symbol.scaleX, symbol.scaleY));
+            underlay(beneath, symbol, shown.at(symbol.corner).scaled(symbol.scaleX, symbol.scaleY));
         }
     for (const PaytableStrip::Text& text : strip.texts)
         drawText(scrollSprite, text);
@@ -76,9 +76,9 @@ void Paytable::drawFeaturesCard(Group& scrollSprite) {
     }
 }
 
-void Paytable::underlay(Group& layer, const std::string& /*name*/, const Image& symbol) {
+void Paytable::underlay(Group& layer, const PaytableStrip::Symbol& symbol, const Image& shown) {
     layer.add(image("Paytable_Reel"))
-        .centredAt(symbol.bounds().centre())
+        .centredAt(shown.bounds().centre())
         .scaled(symbol.scaleX, symbol.scaleY);
 }
 

@@ -15,7 +15,7 @@ protected:
     Paytable(App& app, const PaytableStyle& style);
 
     /// Draws what lies beneath the symbol on the reels.
-    virtual void underlay(Group& layer, const std::string& name, const Image& symbol);
+    virtual void underlay(Group& layer, const PaytableStrip::Symbol& symbol, const Image& shown);
 
 private:
     void onAddedToStage() override;

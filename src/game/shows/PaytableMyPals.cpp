@@ -5,13 +5,12 @@
 
 namespace game {
 
-void PaytableMyPals::underlay(Group& layer, const std::string& name, const Image& symbol) {
-    // The offset grows with the symbol, or the enlarged jackpot's window would miss its picture.
-    const Point offset = Point{symbol.scaleX, symbol.scaleY} * FriendsToReelVars::friendsPicPickerOffset;
-    layer.add(image("friendPic"))
-        .at(Point{symbol.x, symbol.y} + offset)
+void PaytableMyPals::underlay(Group& layer, const PaytableStrip::Symbol& symbol, const Image& /*shown*/) {
+    Image& picture = layer.add(image("friendPic"));
+    const double offset = symbol.inRow ? FriendsToReelVars::friendsPicPickerOffset : 0.15 * picture.width();
+    picture.at(symbol.corner + Point{offset, offset})
         .scaled(symbol.scaleX, symbol.scaleY)
-        .setTexture(FacebookFriendsPic(app).pictureOn(name));
+        .setTexture(FacebookFriendsPic(app).pictureOn(symbol.name));
 }
 
 } // namespace game

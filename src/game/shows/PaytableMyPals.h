@@ -10,7 +10,7 @@ public:
     explicit PaytableMyPals(App& app) : Paytable(app, PaytableStyle::buddies()) {}
 
 private:
-    void underlay(Group& layer, const std::string& name, const Image& symbol) override;
+    void underlay(Group& layer, const PaytableStrip::Symbol& symbol, const Image& shown) override;
 };
 
 } // namespace game

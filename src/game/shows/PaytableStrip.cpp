@@ -56,11 +56,12 @@ public:
             symbol.scaleY = Vars::paytableElementScaleY;
         }
         if (has(pays, PayEntry::Kind::BonusGame))
-            place = style_.bonusImage;
+            place = Point{Vars::multiplyerBonusImageX, Vars::multiplyerBonusImageY};
         if (has(pays, PayEntry::Kind::FreeSpins))
             place = style_.scatterImage;
         if (place) {
             symbol.corner = *place;
+            symbol.inRow = place == slot;
             strip.symbols.push_back(symbol);
         }
 

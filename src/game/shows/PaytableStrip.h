@@ -11,6 +11,8 @@ struct PaytableStrip {
         std::string name;
         Point corner;
         double scaleX = 1, scaleY = 1;
+        /// In its slot, and not at the place of a role.
+        bool inRow = false;
     };
     struct Text {
         enum class Kind { Heading, Rule, Pay };

@@ -19,7 +19,6 @@ struct PaytableStyle {
     bool jackpotByRecord = true;
 
     Point jackpotImage, jackpotRule;
-    Point bonusImage;
     Point scatterHeading, scatterImage, freeSpins, scatterRule;
     Point wildHeading, wildImage, wildRule;
 

@@ -31,6 +31,12 @@ Controls::Controls(App& app, Art art, const RoomSkin& skin, Handlers handlers)
     betUpdate();
 }
 
+void Controls::lockBet(const Bet& bet) {
+    bet_ = bet;
+    betUpdate();
+    disableGameScreenButtons();
+}
+
 void Controls::announceBetStep() {
     bet_.setSteps(app.machine.betpLine);
     betUpdate();
@@ -150,9 +156,7 @@ void Controls::pressSpin(Button& pressed, const Bet& bet, const std::string& eve
 
     playSound("spinButton", 0.7);
     bounce(app, pressed);
-    bet_ = bet;
-    betUpdate();
-    disableGameScreenButtons();
+    lockBet(bet);
     handlers_.spin();
 }
 

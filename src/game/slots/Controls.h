@@ -26,6 +26,8 @@ public:
     bool enabled() const { return btnEnabled_; }
     void enableGameScreenButtons() { setEnabled(true); }
     void disableGameScreenButtons() { setEnabled(false); }
+    /// Shows that bet, and disables the buttons while it is played.
+    void lockBet(const Bet& bet);
 
     /// Takes the current machine's bet steps anew, and soon draws the eye to the bet-plus button.
     void announceBetStep();

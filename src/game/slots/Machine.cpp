@@ -36,6 +36,10 @@ void Machine::removeShim() {
         levelCheck_->removeShim();
 }
 
+std::optional<Unplayed> Machine::unplayed() const {
+    return chain_ ? chain_->unplayed() : inherited_;
+}
+
 Ref<Node> Machine::makeCell(const std::string& symbol) {
     // A symbol without a picture is logged at its first showing, not at every pass.
     const bool first = shownSymbols_.insert(symbol).second;
@@ -100,6 +104,8 @@ void Machine::drawGame() {
         if (kind_.rules.postsEntryLate)
             postRoomEnterAction();
     });
+    if (inherited_)
+        chain_->resume(*inherited_);
     afterBuild(furniture);
     if (!kind_.rules.postsEntryLate)
         postRoomEnterAction();
@@ -114,7 +120,7 @@ Reels& Machine::bgLoad() {
 
 void Machine::drawScenery(const std::vector<Scenery>& pictures) {
     for (const Scenery& picture : pictures)
-        add(image(picture.texture)).at(picture.position).scaled(1, picture.scaleY);
+        add(image(picture.texture)).at(picture.position).scaled(1, picture.scaleY).untouchable();
 }
 
 Ref<Controls> Machine::makeControls() {

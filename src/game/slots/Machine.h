@@ -2,6 +2,7 @@
 
 #include "game/core/Screen.h"
 #include "game/slots/RoomKind.h"
+#include "game/slots/Unplayed.h"
 
 #include <set>
 
@@ -25,6 +26,10 @@ class Machine : public Screen {
 public:
     /// Takes the level-up's dimming away.
     void removeShim();
+
+    /// What a room that is built anew passes on to its successor, which offers it once it is drawn.
+    std::optional<Unplayed> unplayed() const;
+    void inherit(std::optional<Unplayed> won) { inherited_ = std::move(won); }
 
 protected:
     Machine(App& app, RoomKind kind);
@@ -54,6 +59,7 @@ private:
     std::string timedEvent() const;
 
     const RoomKind kind_;
+    std::optional<Unplayed> inherited_;
     std::set<std::string> shownSymbols_;
     Ref<RoomLoading> loading_;
     Ref<Controls> controls_;

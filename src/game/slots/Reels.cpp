@@ -27,7 +27,6 @@ constexpr Hop hops[] = {{pitch, 0.15}, {pitch, 0.17}, {pitch, 0.21}, {pitch, 0.2
 } // namespace
 
 Reels::Reels(App& app, CellMaker makeCell) : View(app), makeCell_(std::move(makeCell)) {
-    touchable = false;
     for (int reel = lastReel; reel >= 0; --reel)
         tapes_[reel] = {.column = add(make<Group>()).at(Vars::reelColX[reel], 0),
                         .anchor = ReelClock::columnLength(reel) - rowCount};

@@ -62,6 +62,25 @@ void SpinChain::gambleTriggered() {
     navigate("showGambleGame");
 }
 
+std::optional<Unplayed> SpinChain::unplayed() const {
+    FreeSpinRun run = run_;
+    if (result_.totalScatterPay > 0)
+        run.award(result_.totalScatterPay, totalBet());
+    if (run.freeSpinCount == 0 && result_.totalMinigameCredit == 0)
+        return {};
+    return Unplayed{parts_.controls.bet(), run.freeSpinCount, result_.totalMinigameCredit};
+}
+
+void SpinChain::resume(const Unplayed& won) {
+    parts_.controls.lockBet(won.bet);
+    run_ = {.freeSpinCount = won.freeSpinCount, .freeSpinOn = won.freeSpinCount > 0};
+    result_.totalMinigameCredit = won.totalMinigameCredit;
+    if (won.totalMinigameCredit > 0)
+        showBonusPopup();
+    else
+        pauseFreeSpinPopup();
+}
+
 void SpinChain::onDispose() {
     pay(owedJackpot_);
     pay(owedPayout_);
@@ -216,6 +235,7 @@ void SpinChain::bonusGamePopup() {
 
 void SpinChain::startBonusGame() {
     GlobalVars& globals = app.globals;
+    result_.totalMinigameCredit = 0;
     parts_.winBox.clear();
     parts_.paylines.hidePaylines();
     disposeChildren();

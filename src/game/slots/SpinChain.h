@@ -4,6 +4,7 @@
 #include "game/slots/FreeSpinRun.h"
 #include "game/slots/MachineParts.h"
 #include "game/slots/RoomKind.h"
+#include "game/slots/Unplayed.h"
 #include "game/slots/Wager.h"
 
 namespace game {
@@ -24,6 +25,11 @@ public:
     void reelSpin();
     /// The chain waits for as long as the gamble game is open.
     void gambleTriggered();
+
+    /// Counts an award that has yet to be shown. Empty when nothing is left to play.
+    std::optional<Unplayed> unplayed() const;
+    /// For a chain at rest: offers the bonus game, and then the free spins as after a pause.
+    void resume(const Unplayed& won);
 
 private:
     void onDispose() override;

@@ -60,7 +60,9 @@ TEST(PaytableStrip, EachRoleHasItsPlace) {
     EXPECT_EQ(symbolsAt(strip, "Both"), (Points{{388, 170}}));
     for (const char* absent : {"3 - 77", "3 - 88", "Wild substitutes"})
         EXPECT_EQ(textsAt(strip, absent), Points{}) << absent;
-    EXPECT_EQ(strip.symbols.size(), 3U);
+    ASSERT_EQ(strip.symbols.size(), 3U);
+    for (const PaytableStrip::Symbol& symbol : strip.symbols)
+        EXPECT_EQ(symbol.inRow, symbol.corner.x == 1143) << symbol.name;
 }
 
 TEST(PaytableStrip, TheBuddiesStyleExplainsNoBonusAndTrustsNoJackpotRecord) {
