@@ -21,7 +21,7 @@ struct Frame {
 
 constexpr Frame plainFrame{tile.inset(-2), cell.inset(27), 22};
 /// The pay table enlarges the jackpot symbol, but not the offset of its picture.
-constexpr Frame jackpotFrame{tile.inset(-2), cell.inset(31), 14};
+constexpr Frame jackpotFrame{tile.inset(-2), cell.inset(31), 9};
 /// The pay table stands the bonus symbol and the scatter shoulder to shoulder.
 constexpr Frame uprightFrame{{17, 9, 126, 142}, plainFrame.window, 14};
 
