@@ -33,9 +33,9 @@ SymbolSlots::SymbolSlots(App& app, Art art, Callback onEmptied)
     for (Ref<Node>* layer : {&cards_, &pictures_, &symbols_, &texts_})
         *layer = list.add(make<Group>());
     symbolSelectedAnim_ = list.add(animation("Frame_Select_", 30))
-                     .at(Vars::symbolImgTopX, Vars::symbolImgTopY)
-                     .scaled(0.86)
-                     .untouchable();
+                              .at(Vars::symbolImgTopX, Vars::symbolImgTopY)
+                              .scaled(0.86)
+                              .untouchable();
 
     const MachineConfig& config = app.machine.machineConfig;
     for (const SymbolPays& pays : config.payouts)

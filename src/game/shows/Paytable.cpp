@@ -77,9 +77,7 @@ void Paytable::drawFeaturesCard(Group& scrollSprite) {
 }
 
 void Paytable::underlay(Group& layer, const PaytableStrip::Symbol& symbol, const Image& shown) {
-    layer.add(image("Paytable_Reel"))
-        .centredAt(shown.bounds().centre())
-        .scaled(symbol.scaleX, symbol.scaleY);
+    layer.add(image("Paytable_Reel")).centredAt(shown.bounds().centre()).scaled(symbol.scaleX, symbol.scaleY);
 }
 
 void Paytable::drawText(Group& scrollSprite, const PaytableStrip::Text& text) {

@@ -66,9 +66,11 @@ TEST_F(BuddiesRoom, ASaveInMidSpinStillCreditsTheWinOnce) {
 TEST_F(BuddiesRoom, FreeSpinsAndABonusGameWonBeforeASaveArePlayedAfterItAtTheirBet) {
     const std::string save = "tap Edit_01_Buddies\ntap BTN_Done_Buddy_01\ngone Room_04_PopUp_BG\n";
     rig.run("tap Add_BTN_01_Buddies\nserver spin free-spins-and-bonus loss loss loss loss loss loss\n"
-            "server bonus Green\ntap Spin_01_UI\nwait 1\n" + save +
+            "server bonus Green\ntap Spin_01_UI\nwait 1\n" +
+            save +
             "until Bonus \\n Game\ntap FreeSpin_Start_BTN\nuntil candyMachine\ntap Spin_01_UI\n"
-            "tap Collect_BTN_01\ngone candyMachine\ntap FreeSpin_Start_BTN\nserver get free-spins = 4\n" + save +
+            "tap Collect_BTN_01\ngone candyMachine\ntap FreeSpin_Start_BTN\nserver get free-spins = 4\n" +
+            save +
             "until FREE Spins\nabsent Bonus \\n Game\ntap FreeSpin_Start_BTN\nserver get free-spins = 0\n"
             "until PayTable_BTN_01_Buddies");
     expectSettled();
