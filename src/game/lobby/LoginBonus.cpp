@@ -1,7 +1,7 @@
 #include "game/lobby/LoginBonus.h"
 
 #include "game/core/Assets.h"
-#include "game/core/BetHud.h"
+#include "game/core/Balance.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/Lmc.h"
 #include "game/core/LobbyState.h"
@@ -63,8 +63,8 @@ void LoginBonus::bonusReadyClicked() {
 }
 
 void LoginBonus::handleLoginBonusReceived() {
-    app.hud.credit(app.globals.LMC_BONUSCHIPS);
-    app.lobby.chipsBlcTxt.set(centsText(app.hud.balance()));
+    // After a slow answer the player may be in a room already, whose balance must show the chips too.
+    creditChips(app, app.globals.LMC_BONUSCHIPS, centsText);
     start();
     bonusReady_->enabled = true;
     if (app.globals.LOCAL_NOTIFICATION)
