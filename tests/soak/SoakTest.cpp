@@ -28,7 +28,7 @@ auto seeds() {
 class SoakTest : public testing::TestWithParam<int> {};
 
 TEST_P(SoakTest, LosesNoChipAndNeverGetsStuck) {
-    const std::string minutes = setting("SOAK_MINUTES", "6");
+    const std::string minutes = setting("SOAK_MINUTES", "15");
     // Said first, since a sanitizer ends the program without another word from it.
     std::cout << "replay: SOAK_SEEDS=" << GetParam() << " SOAK_MINUTES=" << minutes << std::endl;
     Soak soak(GetParam());
