@@ -5,10 +5,12 @@
 namespace game {
 
 struct GenericPopupVars {
+    // The popup and its button
     static constexpr Metric globalX = across(0).noTabs(), globalY = down(0).noTabs();
     static constexpr Metric popupBaseX = across(340).noTabs(), popupBaseY = down(170).noTabs();
     static constexpr Metric okButtonX = across(550).noTabs(), okButtonY = down(455).noTabs();
 
+    // Texts
     static constexpr Metric headerTxtX = across(390).noTabs(), headerTxtY = down(186).noTabs();
     static constexpr Metric headerTxtWidth = across(500).noTabs(), headerTxtHeight = down(63).noTabs();
     static constexpr Metric headerTxtSize = down(40).noTabs();

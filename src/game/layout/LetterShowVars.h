@@ -1,27 +1,24 @@
 #pragma once
 
-#include "game/layout/CentredRows.h"
+#include "game/layout/Metric.h"
 
 namespace game {
 
-/// Where a flying letter's top-left corner passes.
-struct KeyPoint {
-    Metric x, y;
-};
-
-constexpr KeyPoint keyPoint(double x, double y) {
-    return {centred(x).noTabs(), kept(y).noTabs()};
-}
-
-/// The patch behind either word.
+/// What both letter shows share.
 struct LetterShowVars {
+    /// Where a flying letter's corner passes.
+    static constexpr auto keyPoint = [](double x, double y) {
+        return Spot{centred(x).noTabs(), kept(y).noTabs()};
+    };
+
+    // The patch behind the word
     static constexpr Metric baseX = centred(223).noTabs(), baseY = kept(240).noTabs();
     static constexpr Metric baseScaleX = everywhere(1).on(Profile::AndroidP, 1.11).noTabs();
 };
 
 struct FreeSpinAnimVars : LetterShowVars {
     /// For each letter: its start, the end of its fall, its lowest point and its rest.
-    static constexpr KeyPoint letters[8][4]{
+    static constexpr Spot letters[8][4]{
         {keyPoint(392, 181), keyPoint(385, 284), keyPoint(363, 317.5), keyPoint(370, 286)},
         {keyPoint(447, 181), keyPoint(438, 284), keyPoint(410, 318), keyPoint(432, 286)},
         {keyPoint(518, 181), keyPoint(511, 284), keyPoint(488, 317), keyPoint(505, 286)},
@@ -36,7 +33,7 @@ struct FreeSpinAnimVars : LetterShowVars {
 /// The BONUS GAME show.
 struct BigWinVars : LetterShowVars {
     /// For each letter: its start, its overshoot and its rest.
-    static constexpr KeyPoint letters[9][3]{
+    static constexpr Spot letters[9][3]{
         {keyPoint(544, 319.5), keyPoint(201, 273), keyPoint(304, 287)},
         {keyPoint(564, 319.5), keyPoint(289, 273), keyPoint(372, 287)},
         {keyPoint(587, 319.5), keyPoint(388, 273), keyPoint(448, 287)},

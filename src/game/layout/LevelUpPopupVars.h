@@ -1,16 +1,18 @@
 #pragma once
 
-#include "game/layout/CentredRows.h"
+#include "game/layout/Metric.h"
 
 namespace game {
 
 struct LevelUpPopupVars {
+    // Pictures and buttons
     static constexpr Metric rayX = centred(260), rayY = kept(0);
     static constexpr Metric popupBaseX = centred(368), popupBaseY = kept(60);
     static constexpr Metric levelUpLightsX = centred(380), levelUpLightsY = kept(204);
     static constexpr Metric closeBtnX = centred(888), closeBtnY = kept(60);
     static constexpr Metric collectBtnX = centred(478), collectBtnY = kept(460);
 
+    // The level
     static constexpr Metric congratsMsgX = centred(418), congratsMsgY = kept(230);
     static constexpr Metric congratsMsgWidth = kept(440), congratsMsgHeight = kept(30);
     static constexpr Metric congratsMsgSize = kept(25);

@@ -29,13 +29,13 @@ struct LobbyScreenVars {
     static constexpr Metric locksIconsX(std::string_view position) { return iconRoomX(position); }
     static constexpr Metric locksIconsY(std::string_view position) { return iconRoomY(position); }
     static constexpr Metric lockLablesX(std::string_view position) {
-        return moved(iconRoomX(position), across(8).phones(6));
+        return iconRoomX(position).plus(across(8).phones(6));
     }
     static constexpr Metric lockLablesY(std::string_view position) {
-        return moved(iconRoomY(position), down(153.05).pads(110).tabs(88));
+        return iconRoomY(position).plus(down(153.05).pads(110).tabs(88));
     }
-    static constexpr Metric roomLablesTxtX = across(7), roomLablesTxtY = down(-2);
-    static constexpr Metric roomLablesTxtWidth = across(390), roomLablesTxtHeight = down(58);
+    static constexpr Metric roomLablesTxtX = phoneX(7), roomLablesTxtY = down(-2);
+    static constexpr Metric roomLablesTxtWidth = phoneX(390), roomLablesTxtHeight = down(58);
     static constexpr Metric roomLablesTxtSize = down(50);
 
     // Background and logo
@@ -46,49 +46,55 @@ struct LobbyScreenVars {
     static constexpr Metric chipsBaseX = across(906), chipsBaseY = down(26);
     static constexpr Metric chipsIconX = across(880), chipsIconY = down(19);
     static constexpr Metric buyChipsX = across(1196), buyChipsY = down(19);
-    static constexpr Metric chipsBlcTxtX = across(946), chipsBlcTxtY = down(30), chipsBlcTxtSize = down(40);
-    static constexpr Metric chipsBlcTxtWidth = across(257.95), chipsBlcTxtHeight = down(49);
+    static constexpr Metric chipsBlcTxtX = across(946), chipsBlcTxtY = down(30);
+    static constexpr Metric chipsBlcTxtSize = down(40);
+    static constexpr Metric chipsBlcTxtWidth = phoneX(257.95), chipsBlcTxtHeight = down(49);
     static constexpr Metric bonusTickingX = across(936), bonusTickingY = down(104);
     static constexpr Metric bonusReadyX = across(936), bonusReadyY = down(104);
     static constexpr Metric bonusTimeTxtX = across(1122), bonusTimeTxtY = down(118);
-    static constexpr Metric bonusTimeWidth = across(121.1), bonusTimeHeight = down(38);
+    static constexpr Metric bonusTimeWidth = phoneX(121.1), bonusTimeHeight = down(38);
     static constexpr Metric bonusTimeTxtSize = down(30);
 
     // Player card
-    static constexpr Metric profileImageX = across(18.15), profileImageY = down(22.2);
+    static constexpr Metric profileImageX = phoneX(18.15), profileImageY = down(22.2);
     static constexpr Metric profileImageEditX = profileImageX, profileImageEditY = profileImageY;
-    static constexpr Metric profileFrameX = across(7), profileFrameY = down(12);
-    static constexpr Metric levelBaseX = across(114), levelBaseY = down(116);
-    static constexpr Metric levelNoTxtX = across(123), levelNoTxtY = down(131), levelNoTxtSize = down(42);
-    static constexpr Metric levelNoTxtWidth = across(74.2), levelNoTxtHeight = down(60);
-    static constexpr Metric playerNameTxtX = across(186), playerNameTxtY = down(26);
-    static constexpr Metric playerNameTxtWidth = across(282.15), playerNameTxtHeight = down(49);
+    static constexpr Metric profileFrameX = phoneX(7), profileFrameY = down(12);
+    static constexpr Metric levelBaseX = phoneX(114), levelBaseY = down(116);
+    static constexpr Metric levelNoTxtX = phoneX(123), levelNoTxtY = down(131);
+    static constexpr Metric levelNoTxtSize = down(42);
+    static constexpr Metric levelNoTxtWidth = phoneX(74.2), levelNoTxtHeight = down(60);
+    static constexpr Metric playerNameTxtX = phoneX(186), playerNameTxtY = down(26);
+    static constexpr Metric playerNameTxtWidth = phoneX(282.15), playerNameTxtHeight = down(49);
     static constexpr Metric playerNameTxtSize = down(40);
-    static constexpr Metric progressFrameX = across(180), progressFrameY = down(82);
+    static constexpr Metric progressFrameX = phoneX(180), progressFrameY = down(82);
     static constexpr Metric progressFrameOffsetY = down(0.7);
-    static constexpr Metric xpTxtX = across(186), xpTxtY = down(84), xpTxtSize = down(22);
-    static constexpr Metric xpTxtWidth = across(257.95), xpTxtHeight = down(29);
+    static constexpr Metric xpTxtX = phoneX(186), xpTxtY = down(84);
+    static constexpr Metric xpTxtSize = down(22);
+    static constexpr Metric xpTxtWidth = phoneX(257.95), xpTxtHeight = down(29);
 
     // Menu bar, from the left: profile, gifts, friends, invite, login, settings. The Facebook bar is one
     // button shorter at its right end, so the buttons stand close: that keeps both bars near the middle.
-    static constexpr Metric barButtonY = down(596), barTxtY = down(677), barTxtSize = down(32);
+    static constexpr Metric barButtonY = down(596);
+    static constexpr Metric barTxtY = down(677);
+    static constexpr Metric barTxtSize = down(32);
     static constexpr Metric inviteButtonX = across(269), inviteTxtX = across(196);
     static constexpr Metric sendGiftX = across(409), sendTxtX = across(336);
     static constexpr Metric friendsButtonX = across(549), friendsTxtX = across(476);
     static constexpr Metric requestButtonX = across(689), requestsTxtX = across(616);
     static constexpr Metric fbLoginX = across(836), loginTxtX = across(760);
     static constexpr Metric settingsX = across(976), settingTxtX = across(903);
-    static constexpr Metric buttonFbOffsetX = across(24);
-    static constexpr Metric buttonFbOffsetSettingX = across(14), buttonFbOffsetSettingTxtX = across(20);
+    static constexpr Metric buttonFbOffsetX = phoneX(24);
+    static constexpr Metric buttonFbOffsetSettingX = phoneX(14), buttonFbOffsetSettingTxtX = phoneX(20);
+    static constexpr Metric inviteTxtSize = barTxtSize;
+    static constexpr Metric sendTxtSize = barTxtSize;
+    static constexpr Metric friendsTxtSize = barTxtSize;
+    static constexpr Metric requestsTxtSize = barTxtSize;
+    static constexpr Metric loginTxtSize = barTxtSize;
+    static constexpr Metric settingTxtSize = barTxtSize;
 
 private:
     static constexpr int indexOf(std::string_view position) {
         return position.size() == 1 && position[0] >= '1' && position[0] <= '7' ? position[0] - '1' : -1;
-    }
-    static constexpr Metric moved(Metric row, const Metric& by) {
-        for (std::size_t index = 0; index < row.values.size(); ++index)
-            row.values[index] += by.values[index];
-        return row;
     }
 };
 

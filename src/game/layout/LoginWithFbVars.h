@@ -6,25 +6,24 @@ namespace game {
 
 /// Relative to the panel.
 struct LoginWithFbVars {
-    static constexpr Metric loginFBHeaderX = across(0).noTabs(), loginFBHeaderY = down(0).noTabs();
-    static constexpr Metric loginFBHeaderWidth = across(388.8).phonesAlike().noTabs();
-    static constexpr Metric loginFBHeaderHeight = down(46).phonesAlike().noTabs();
-    static constexpr Metric loginFBHeaderSize = down(36).phonesAlike().noTabs();
+    // Headings
+    static constexpr Metric loginFBHeaderX = phoneX(0).noTabs(), loginFBHeaderY = phoneY(0).noTabs();
+    static constexpr Metric loginFBHeaderWidth = phoneX(388.8).noTabs();
+    static constexpr Metric loginFBHeaderHeight = phoneY(46).noTabs();
+    static constexpr Metric loginFBHeaderSize = phoneY(36).noTabs();
 
-    static constexpr Metric whyX = across(0).noTabs(), whyY = down(46).phonesAlike().noTabs();
-    static constexpr Metric whyWidth = across(388.8).phonesAlike().noTabs();
-    static constexpr Metric whyHeight = down(38).phonesAlike().noTabs();
-    static constexpr Metric whySize = down(30).phonesAlike().noTabs();
+    static constexpr Metric whyX = phoneX(0).noTabs(), whyY = phoneY(46).noTabs();
+    static constexpr Metric whyWidth = phoneX(388.8).noTabs(), whyHeight = phoneY(38).noTabs();
+    static constexpr Metric whySize = phoneY(30).noTabs();
 
-    static constexpr Metric messageX = across(10.4).phonesAlike().noTabs();
-    static constexpr Metric messageY = down(92).phonesAlike().noTabs();
-    static constexpr Metric messageWidth = across(368).phonesAlike().noTabs();
-    static constexpr Metric messageHeight = down(145).phonesAlike().noTabs();
-    static constexpr Metric messageSize = down(24).phonesAlike().noTabs();
+    // The list of benefits
+    static constexpr Metric messageX = phoneX(10.4).noTabs(), messageY = phoneY(92).noTabs();
+    static constexpr Metric messageWidth = phoneX(368).noTabs(), messageHeight = phoneY(145).noTabs();
+    static constexpr Metric messageSize = phoneY(24).noTabs();
 
-    static constexpr Metric fbLoginX = across(44.4).phonesAlike().noTabs();
-    static constexpr Metric fbLoginY = down(250).phonesAlike().noTabs();
-    static constexpr Metric fbLoginSize = down(20).phonesAlike().noTabs();
+    // The button
+    static constexpr Metric fbLoginX = phoneX(44.4).noTabs(), fbLoginY = phoneY(250).noTabs();
+    static constexpr Metric fbLoginSize = phoneY(20).noTabs();
 };
 
 } // namespace game

@@ -56,6 +56,18 @@ struct Metric {
     /// With the "AndroidP" value for both iPhones.
     constexpr Metric phonesAlike() const { return phones((*this)(Profile::AndroidP)); }
     constexpr Metric noTabs() const { return tabs(none); }
+    /// With each profile's value moved by that profile's `offset`.
+    constexpr Metric plus(const Metric& offset) const {
+        Metric row = *this;
+        for (std::size_t index = 0; index < values.size(); ++index)
+            row.values[index] += offset.values[index];
+        return row;
+    }
+};
+
+/// A top-left corner, for tables that list many.
+struct Spot {
+    Metric x, y;
 };
 
 namespace detail {
@@ -70,19 +82,53 @@ constexpr Metric inProportion(double value, const Metric& whole) {
 }
 } // namespace detail
 
-/// An x or a width on "AndroidP"; the other profiles follow their stage's width.
+// The row makers. Each takes the "AndroidP" value and says how the other profiles follow from it. All but
+// `everywhere` give a double-density tablet twice the value of its plain one.
+
+/// An x or a width that follows the stage's width.
 constexpr Metric across(double value) {
     return detail::inProportion(value, detail::stageWidths);
 }
 
-/// A y, a height or a font size on "AndroidP"; the other profiles follow their stage's height.
+/// A y, a height or a font size that follows the stage's height.
 constexpr Metric down(double value) {
     return detail::inProportion(value, detail::stageHeights);
+}
+
+/// As `across`, but the same on all three phones.
+constexpr Metric phoneX(double value) {
+    return across(value).phonesAlike();
+}
+
+/// As `down`, but the same on all three phones.
+constexpr Metric phoneY(double value) {
+    return down(value).phonesAlike();
 }
 
 /// A scale or a count, the same on every profile.
 constexpr Metric everywhere(double value) {
     return {value, value, value, value, value, value, value};
+}
+
+/// A y, a size or an offset with one value for the phones and another for the tablets.
+constexpr Metric kept(double value, double onTablets) {
+    return everywhere(value).pads(onTablets).tabs(onTablets);
+}
+
+/// A y, a size or an offset that is the same on every stage.
+constexpr Metric kept(double value) {
+    return kept(value, value);
+}
+
+/// An x of what keeps its size and moves with the stage's middle: `shift` further left on "iPhone2", and
+/// another 88 on all the narrower stages.
+constexpr Metric wideStageX(double x, double shift = 0) {
+    return kept(x - shift - 88).on(Profile::iPhone2, x - shift).on(Profile::AndroidP, x);
+}
+
+/// As `wideStageX`, but also centred on the iPads' slightly wider stage.
+constexpr Metric centred(double x, double shift = 70) {
+    return wideStageX(x, shift).pads(x - shift - 58);
 }
 
 } // namespace game

@@ -9,8 +9,10 @@ namespace game {
 struct PaylineGeometry {
     static constexpr int lineCount = 20, linesPerSide = 10;
 
-    static constexpr Metric distanceBWreels = down(162).tabs(121);
-    static constexpr Metric paylineCol = across(168), lineThickness = down(5), boxThickness = down(8);
+    static constexpr Metric distanceBWreels = down(162).pads(150).tabs(121);
+    static constexpr Metric paylineCol = across(168);
+    static constexpr Metric lineThickness = down(5);
+    static constexpr Metric boxThickness = down(8);
     static constexpr Metric plineX = across(225), plineEndX = across(1058);
     static constexpr Metric plinenoRightX = across(1124.05);
 

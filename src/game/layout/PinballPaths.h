@@ -4,34 +4,32 @@
 
 namespace game {
 
-namespace detail {
-inline constexpr Spot inPit1{{115, 230, 167, 334, 120, 208, 147}, {215, 430, 153, 306, 140, 140, 196}};
-
-/// The end of a path on "AndroidP". Elsewhere the ball lies in that pit, counted from 1, as in the first.
-constexpr Spot inPit(std::size_t number, double x, double y) {
-    const Spot &pit = VozizEdirive2Vars::pits[number - 1].glow, &first = VozizEdirive2Vars::pit1;
-    Spot end;
-    for (std::size_t index = 0; index < profileNames.size(); ++index) {
-        end.x.values[index] = pit.x.values[index] + inPit1.x.values[index] - first.x.values[index];
-        end.y.values[index] = pit.y.values[index] + inPit1.y.values[index] - first.y.values[index];
-    }
-    return {end.x.on(Profile::AndroidP, x), end.y.on(Profile::AndroidP, y)};
-}
-} // namespace detail
-
 /// Where the ball's corner turns on its way from the pump's nozzle. The first six paths end in the pit
 /// of their number, the seventh below the field.
 struct PinballPaths {
+    static constexpr auto spot = VozizEdirive2Vars::spot;
+
     static constexpr Spot launch{{962, 1924, 907, 1814, 900, 988, 1210}, {420, 840, 420, 840, 396, 396, 473}};
     static constexpr Spot top1{{962, 1924, 880, 1760, 883, 971, 1200}, {25, 50, 5, 10, 16, 16, 23}};
     static constexpr Spot top2{{962, 1940, 880, 1760, 883, 971, 1190}, down(11)};
 
-    static constexpr Spot end1 = detail::inPit1;
-    static constexpr Spot end2 = detail::inPit(2, 967, 190);
-    static constexpr Spot end3 = detail::inPit(3, 367, 360);
-    static constexpr Spot end4 = detail::inPit(4, 745, 360);
+    static constexpr Spot end1{{115, 230, 167, 334, 120, 208, 147}, {215, 430, 153, 306, 140, 140, 196}};
+    /// The end of a path on "AndroidP". Elsewhere the ball lies in that pit, counted from 1, as in the first.
+    static constexpr auto inPit = [](std::size_t number, double x, double y) {
+        const Spot &pit = VozizEdirive2Vars::pits[number - 1].glow, &first = VozizEdirive2Vars::pit1;
+        Spot end;
+        for (std::size_t index = 0; index < profileNames.size(); ++index) {
+            end.x.values[index] = pit.x.values[index] + end1.x.values[index] - first.x.values[index];
+            end.y.values[index] = pit.y.values[index] + end1.y.values[index] - first.y.values[index];
+        }
+        return Spot{end.x.on(Profile::iPhone1, end.x(Profile::iPhone2) - 88).on(Profile::AndroidP, x),
+                    end.y.on(Profile::AndroidP, y)};
+    };
+    static constexpr Spot end2 = inPit(2, 967, 190);
+    static constexpr Spot end3 = inPit(3, 367, 360);
+    static constexpr Spot end4 = inPit(4, 745, 360);
     static constexpr Spot end5{{117, 234, 165, 330, 120, 218, 145}, {574, 1148, 445, 890, 464, 552, 537}};
-    static constexpr Spot end6 = detail::inPit(6, 964, 540);
+    static constexpr Spot end6 = inPit(6, 964, 540);
     static constexpr Spot end7{{450, 900, 440, 880, 400, 488, 532}, {780, 1560, 700, 1400, 700, 700, 800}};
 
     static constexpr std::array arr1{launch,         top1,           spot(957, 28),

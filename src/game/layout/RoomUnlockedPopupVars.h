@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/layout/CentredRows.h"
+#include "game/layout/Metric.h"
 
 namespace game {
 

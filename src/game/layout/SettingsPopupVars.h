@@ -5,9 +5,11 @@
 namespace game {
 
 struct SettingsPopupVars {
-    static constexpr Metric profileBaseX = ProfilePopupVars::profileBaseX,
-                            profileBaseY = ProfilePopupVars::profileBaseY;
+    // The base
+    static constexpr Metric profileBaseX = ProfilePopupVars::profileBaseX;
+    static constexpr Metric profileBaseY = ProfilePopupVars::profileBaseY;
 
+    // About the player and the game
     static constexpr Metric userSumLableX = across(116).noTabs(), userSumLableY = down(98).noTabs();
     static constexpr Metric userSumLableWidth = across(280).noTabs(), userSumLableHeight = down(32).noTabs();
     static constexpr Metric userSumLableSize = down(26).noTabs();
@@ -19,25 +21,30 @@ struct SettingsPopupVars {
     static constexpr Metric developedBySize = down(26).noTabs();
     static constexpr Metric supportX = across(146).noTabs(), supportY = down(428).noTabs();
 
+    // The list
     /// The sheet beneath the list, which is taller than the base and reaches into the title band.
     static constexpr Metric listBaseX = across(410).noTabs(), listBaseY = down(23).noTabs();
     /// The list's window on the stage, for a panel that stands where the menu bar puts it.
     static constexpr Metric recX = across(486), recY = down(109);
     static constexpr Metric recWidth = across(616.8).noTabs(), recHeight = down(463.1).noTabs();
     /// How much of a list stays in view at its end; the second is for the friends-to-reel picker.
-    static constexpr Metric scrollHeight = down(300), scroll1Height = down(400);
+    static constexpr Metric scrollHeight = down(300);
+    static constexpr Metric scroll1Height = down(400);
 
-    /// The rows, in the list's own coordinates; the first lies `listMargin` below the window's top.
+    // The rows, in the list's own coordinates; the first lies `listMargin` below the window's top.
     static constexpr Metric listMargin = down(26).noTabs();
     static constexpr Metric lableX = across(26).noTabs(), lableY = down(155.7).noTabs();
     static constexpr Metric lableWidth = across(350).noTabs(), lableHeight = down(530).noTabs();
     static constexpr Metric lableSize = down(36).noTabs();
     /// Where the controls end, whatever their width.
     static constexpr Metric controlRight = across(592).noTabs();
-    static constexpr Metric allowNotificationY = down(155.7).noTabs(),
-                            backgroundMusicY = down(230.05).noTabs(), gameSoundY = down(315).noTabs();
-    static constexpr Metric rateGameY = down(395).noTabs(), fbFanPageY = down(475).noTabs(),
-                            anotherUserY = down(555).noTabs(), recoTweetY = down(630).noTabs();
+    static constexpr Metric allowNotificationY = down(155.7).noTabs();
+    static constexpr Metric backgroundMusicY = down(230.05).noTabs();
+    static constexpr Metric gameSoundY = down(315).noTabs();
+    static constexpr Metric rateGameY = down(395).noTabs();
+    static constexpr Metric fbFanPageY = down(475).noTabs();
+    static constexpr Metric anotherUserY = down(555).noTabs();
+    static constexpr Metric recoTweetY = down(630).noTabs();
     /// Of the lettering on every text button.
     static constexpr Metric rateGameSize = down(30).noTabs();
 };

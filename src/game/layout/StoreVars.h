@@ -6,6 +6,7 @@ namespace game {
 
 /// What stands on a row is given for the first; each further one is `chipsDistance` lower.
 struct StoreVars {
+    // The frame
     /// The spinner's centre.
     static constexpr Metric loadereeX = across(638), loadereeY = down(444);
 
@@ -13,12 +14,14 @@ struct StoreVars {
     static constexpr Metric homeBtnX = across(1048), homeBtnY = down(75);
     static constexpr Metric buyChipsX = across(490), buyChipsY = down(625);
 
+    // A row's pictures
     static constexpr Metric chipsDistance = down(71);
     static constexpr Metric pack1X = across(200), pack1Y = down(180);
     static constexpr Metric chipsImageX = across(378), chipsImageY = down(184);
     static constexpr Metric arrowImageX = across(580), arrowImageY = down(197);
     static constexpr Metric discountBaseImageX = across(770), discountBaseImageY = down(191);
 
+    // A row's texts
     static constexpr Metric packNameTxtX = across(220), packNameTxtY = down(201);
     static constexpr Metric packNameTxtWidth = across(105), packNameTxtHeight = down(25);
     static constexpr Metric packNameTxtSize = down(20).on(Profile::iPad2, 20).on(Profile::iPad3, 42);
@@ -43,6 +46,7 @@ struct StoreVars {
     static constexpr Metric currencyTxtWidth = across(100), currencyTxtHeight = down(30);
     static constexpr Metric currencyTxtSize = down(25);
 
+    // The heading of the discounts
     static constexpr Metric discountFrameX = across(758), discountFrameY = down(144);
     static constexpr Metric frameTxtX = across(770), frameTxtY = down(147);
     static constexpr Metric frameTxtWidth = across(100), frameTxtHeight = down(30);

@@ -13,9 +13,9 @@ struct Scale {
 };
 
 /// Key points beyond the scales are passed at natural size.
-std::vector<Word::Key> keys(std::span<const KeyPoint> points, std::span<const Scale> scales) {
+std::vector<Word::Key> keys(std::span<const Spot> points, std::span<const Scale> scales) {
     std::vector<Word::Key> keys;
-    for (const KeyPoint& point : points) {
+    for (const Spot& point : points) {
         const Scale scale = keys.size() < scales.size() ? scales[keys.size()] : Scale{};
         keys.push_back({{point.x, point.y}, scale.x, scale.y});
     }
