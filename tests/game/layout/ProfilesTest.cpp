@@ -57,9 +57,9 @@ TEST(Profiles, APlaceMovesByItsTablesShiftFromOneProfileToAnother) {
 }
 
 TEST(Profiles, APositionOrSlotOutsideItsRangeHasNoValue) {
-    for (const Metric& row : {LobbyScreenVars::iconRoomX("8"), LobbyScreenVars::lockLablesY(""),
-                              PaytableVars::symbolImgX(13), PaytableVars::symbolImgY(0),
-                              FriendsToReelVars::symbolImgX(14), FriendsToReelVars::symbolImgY(0)})
+    for (const Metric& row :
+         {LobbyScreenVars::iconRoomX("8"), LobbyScreenVars::lockLablesY(""), PaytableVars::symbolImgX(13),
+          PaytableVars::symbolImgY(0), FriendsToReelVars::symbolImgX(14), FriendsToReelVars::symbolImgY(0)})
         for (double value : row.values)
             EXPECT_TRUE(std::isnan(value));
 }
