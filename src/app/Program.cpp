@@ -6,6 +6,7 @@
 #include "localserver/storage/Folders.h"
 
 #include <random>
+#include <thread>
 
 namespace app {
 
@@ -50,6 +51,8 @@ Program::Program(const Options& options, Surroundings surroundings)
     services_ = std::make_unique<device::DesktopServices>(runtime_, *transport_, surroundings.desktop, phone,
                                                           settings.graphHost);
     game_ = std::make_unique<Quenloft>(runtime_, *transport_, services_->services(), settings);
+    if (surroundings.windowed)
+        hurryStart();
 }
 
 Program::~Program() = default;
@@ -57,6 +60,24 @@ Program::~Program() = default;
 void Program::frame(double seconds) {
     runtime_.faults.attempt([this] { transport_->poll(); });
     runtime_.advance(seconds);
+}
+
+void Program::showFrame(double seconds) {
+    window().pumpInput();
+    frame(seconds);
+    window().present();
+}
+
+void Program::hurryStart() {
+    using Time = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds patience{250};
+    constexpr std::chrono::microseconds pause{250};
+    showFrame(0);
+    const Time::time_point end = Time::now() + patience;
+    while (runtime_.loader.pending() + transport_->pending() > 0 && Time::now() < end) {
+        std::this_thread::sleep_for(pause);
+        frame(0);
+    }
 }
 
 void Program::handle(engine::Window::Event event) {

@@ -42,6 +42,8 @@ public:
 
     /// Delivers the answers that are in, and moves the game on. It reads no input and draws nothing.
     void frame(double seconds);
+    /// A frame in the window: its input before, its picture after.
+    void showFrame(double seconds);
     void handle(engine::Window::Event event);
     /// The player has closed the window, or the game has asked to end.
     bool finished() const;
@@ -52,6 +54,10 @@ public:
     engine::Window& window();
 
 private:
+    /// Shows the splash picture. Nothing moves on it, so the steps of the start-up need not each wait for the
+    /// display: they follow one another without a picture, for a moment at most.
+    void hurryStart();
+
     std::unique_ptr<localserver::Server> server_;
     engine::Runtime runtime_;
     std::unique_ptr<engine::Window> window_;

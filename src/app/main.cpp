@@ -16,12 +16,8 @@ void play(const app::Options& options) {
                                    .onFault = [](engine::Faults::Kind, const std::string& text) {
                                        fmt::print(stderr, "{}\n", text);
                                    }});
-    engine::Window& window = program.window();
-    while (!program.finished()) {
-        window.pumpInput();
-        program.frame(window.frameSeconds());
-        window.present();
-    }
+    while (!program.finished())
+        program.showFrame(program.window().awaitFrame());
 }
 
 } // namespace

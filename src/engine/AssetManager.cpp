@@ -118,11 +118,11 @@ void AssetManager::request(const Entry& file) {
 
 void AssetManager::addAtlas(const Entry& file, const Texture& picture) {
     ByName<Texture> regions;
-    for (const auto& [name, area] : file.atlas->regions) {
+    for (const auto& [name, area, folding] : file.atlas->regions) {
         const bool inside = area.x >= 0 && area.y >= 0 && area.right() <= picture.width() &&
                             area.bottom() <= picture.height();
         if (inside && !area.empty())
-            regions[name] = picture.part(area, name);
+            regions[name] = folding ? Texture(picture.page(), *folding, name) : picture.part(area, name);
         else
             loader_.reportMissing(file.path, "the region " + name + " does not lie in the picture");
     }

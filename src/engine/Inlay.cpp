@@ -5,7 +5,7 @@
 namespace engine {
 
 Texture inlay(const Texture& picture, const Texture& spare) {
-    if (!picture || !spare)
+    if (!picture || !spare || spare.folding())
         return picture;
     const Rect& region = spare.region();
     const SDL_Rect area{static_cast<int>(region.x), static_cast<int>(region.y),

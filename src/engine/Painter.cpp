@@ -135,6 +135,15 @@ void Painter::quad(const Texture& texture, const Rect& area, const Placement& pl
                              static_cast<float>(u * texelSize_.x), static_cast<float>(v * texelSize_.y)});
     };
     const int first = static_cast<int>(vertices_.size());
+    if (const Folding* folding = texture.folding()) {
+        const auto& [columns, rows] = *folding;
+        for (int row = 0; row < foldStops; ++row)
+            for (int column = 0; column < foldStops; ++column)
+                corner(origin + across * (columns.stops[column] / columns.length) +
+                           down * (rows.stops[row] / rows.length),
+                       columns.texels[column], rows.texels[row]);
+        return addPatches(*folding, first);
+    }
     const Rect& region = texture.region();
     corner(origin, region.x, region.y);
     corner(origin + across, region.right(), region.y);
@@ -210,11 +219,11 @@ void Painter::use(const std::shared_ptr<Page>& page, Blend blend) {
 }
 
 void Painter::flush() {
-    if (indices_.empty())
-        return;
-    if (renderer_)
-        renderer_->draw(*page_, blend_, batchClip_, vertices_, indices_);
-    ++drawCalls_;
+    if (!indices_.empty()) {
+        if (renderer_)
+            renderer_->draw(*page_, blend_, batchClip_, vertices_, indices_);
+        ++drawCalls_;
+    }
     vertices_.clear();
     indices_.clear();
 }
@@ -250,6 +259,15 @@ void Painter::addVertex(Vertex vertex, Point position, bool clear) {
     if (clear)
         vertex.color.alpha = 0;
     vertices_.push_back(vertex);
+}
+
+void Painter::addPatches(const Folding& folding, int first) {
+    const auto spans = [](const Fold& fold, int stop) { return fold.stops[stop] < fold.stops[stop + 1]; };
+    for (int row = 0; row + 1 < foldStops; ++row)
+        for (int column = 0; column + 1 < foldStops; ++column)
+            if (const int at = first + row * foldStops + column;
+                spans(folding.down, row) && spans(folding.across, column))
+                addQuad(at, at + 1, at + foldStops + 1, at + foldStops);
 }
 
 void Painter::addQuad(int a, int b, int c, int d) {

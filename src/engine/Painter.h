@@ -67,6 +67,8 @@ private:
     /// Makes the white texel current, and gives a vertex that shows it in this colour.
     Vertex solid(Color color, double alpha);
     void addVertex(Vertex vertex, Point position, bool clear);
+    /// Joins the grid of vertices that begins at `first`.
+    void addPatches(const Folding& folding, int first);
     void addQuad(int a, int b, int c, int d);
 
     GlyphAtlas& glyphs_;

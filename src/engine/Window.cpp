@@ -68,11 +68,11 @@ void Window::present() {
         draw();
         SDL_RenderPresent(parts_->renderer.handle().get());
     }
-    if (!parts_->offscreen)
-        parts_->pacer.limit(displayOf(parts_->renderer).refresh_rate);
 }
 
-double Window::frameSeconds() {
+double Window::awaitFrame() {
+    if (!parts_->offscreen)
+        parts_->pacer.limit(displayOf(parts_->renderer).refresh_rate);
     return parts_->pacer.lap();
 }
 

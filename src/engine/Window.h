@@ -29,11 +29,11 @@ public:
 
     Signal<Event> events;
 
+    /// Waits until a frame is due, and gives the real seconds since the last one, cut short after a stall.
+    double awaitFrame();
     void pumpInput();
     /// Draws the stage and shows it, in step with the display.
     void present();
-    /// Real seconds since the call before, cut short after a stall.
-    double frameSeconds();
 
     /// Draws the stage into a PNG file. Throws when it can't be written.
     void screenshot(const std::string& path);

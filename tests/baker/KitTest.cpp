@@ -1,5 +1,6 @@
 #include "kit/Kit.h"
 
+#include "kit/Folding.h"
 #include "kit/Packer.h"
 
 #include <gmock/gmock.h>
@@ -31,6 +32,24 @@ TEST(Packer, EachPieceLiesWhereTheXmlSaysWithItsEdgeRepeated) {
         EXPECT_EQ(packed.image.at(x + width + 1, y + height + 1).b, id);
     }
     EXPECT_EQ(found, 40);
+}
+
+TEST(Folding, APanelShrinksAndUnfoldsToTheSamePixels) {
+    const Image whole(render(300, 200, [](Canvas& c) {
+        plate(c, Rect{40, 30, 200, 120}, {.fill = purple, .radius = 12});
+    }));
+    const auto [image, across, down] = folded(whole);
+    EXPECT_LT(image.width, 150);
+    const auto keptLine = [](const Fold& fold, int line, int kept) {
+        line -= fold.margin;
+        return std::clamp(line <= fold.line ? line : std::max(fold.line, line - fold.run + 1), 0, kept - 1);
+    };
+    for (int y = 0; y < whole.height; ++y)
+        for (int x = 0; x < whole.width; ++x) {
+            const Image::Pixel shown =
+                image.at(keptLine(across, x, image.width), keptLine(down, y, image.height));
+            ASSERT_TRUE(shown == whole.at(x, y) || shown.a + whole.at(x, y).a == 0) << x << ", " << y;
+        }
 }
 
 TEST(Image, AlphaIsStraightAndColourBleedsPastTheInk) {
@@ -65,8 +84,10 @@ TEST(Atlas, MistakesFailWithTheNameOfThePiece) {
 
 TEST(Packer, RefusesAnOverfullAtlas) {
     Atlas atlas;
-    atlas.add("one", 2100, 2100, blank);
-    atlas.add("two", 2100, 2100, blank);
+    for (const char* name : {"one", "two"})
+        atlas.add(name, 2100, 2100, [](Canvas& c) {
+            c.fill(polygon({{0, 0}, {2100, 2100}, {0, 2100}}), 0xFF0000);
+        });
     EXPECT_THAT([&] { pack(atlas, "Full.png"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Full.png")));
 }
 

@@ -66,7 +66,7 @@ protected:
         return make<RoundedShape>(width, height, 0, 0);
     }
     static Texture picture(std::string name, double width = 100, double height = 100) {
-        return {std::make_shared<Page>(1, 1), {0, 0, width, height}, std::move(name)};
+        return {std::make_shared<Page>(1, 1), Rect{0, 0, width, height}, std::move(name)};
     }
 
     Log log, reported;

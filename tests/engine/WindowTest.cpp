@@ -1,5 +1,6 @@
 #include "engine/Window.h"
 
+#include "engine/AssetManager.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Inlay.h"
@@ -110,6 +111,29 @@ TEST_F(Drawing, ShowsPicturesShapesAndClipsWhereTheyAre) {
     EXPECT_NEAR(colorAt(picture, 350, 100), 0x80, 1);
     EXPECT_EQ(colorAt(picture, 396, 104), colorAt(picture, 350, 100)) << "the joint is covered twice";
     EXPECT_THROW(window.screenshot(folder / "absent" / "shot.png"), std::runtime_error);
+}
+
+TEST_F(Drawing, AFoldedRegionAndItsPartsShowAtTheirWholeSize) {
+    writePicture("Sheet.png", 40, 40, 0xFF0000);
+    write("Sheet.xml", R"(<TextureAtlas imagePath="Sheet.png">
+        <SubTexture name="panel" x="5" y="5" width="10" height="8">
+          <Across length="200" margin="30" line="4" run="91"/><Down length="50" margin="20" line="0" run="1"/>
+        </SubTexture></TextureAtlas>)");
+    AssetManager assets(runtime.loader);
+    assets.enqueue("Sheet.xml").load(scope, {});
+    frame();
+    const Texture panel = assets.texture("panel");
+    EXPECT_EQ(panel.width(), 200);
+
+    Window window(runtime, {.offscreen = true});
+    const std::pair<Texture, Rect> cases[] = {{panel, {130, 120, 100, 8}},
+                                              {panel.part({100, 24, 500, 500}, "end"), {100, 100, 30, 4}},
+                                              {panel.part({0, 0, 20, 50}, "margin"), {}}};
+    for (const auto& [texture, ink] : cases) {
+        Image& image = content.add(make<Image>(texture)).at(100, 100);
+        EXPECT_EQ(inkOf(shot(window)), ink) << texture.name();
+        image.dispose();
+    }
 }
 
 TEST_F(Drawing, CapitalsStandInTheMiddleOfTheirBoxAlsoAfterTheAtlasHasOverflowed) {

@@ -1,6 +1,8 @@
 // What the display tree costs over drawing the same sprites by hand. Both ways take turns, frame by frame,
 // in one window, so whatever else the machine is doing weighs on them alike.
 
+#include "bench/Goals.h"
+#include "bench/Stopwatch.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Window.h"
@@ -9,7 +11,6 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 
 namespace {
@@ -109,12 +110,12 @@ private:
 
 /// Reads a pixel back, since a frame that is only queued has not been paid for.
 double secondsOfFrame(auto& loop, SDL_Renderer* renderer) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = bench::now();
     loop.frame();
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return bench::now() - start;
 }
 
 void movingSprites(benchmark::State& state) {
@@ -140,8 +141,7 @@ void movingSprites(benchmark::State& state) {
         bareSeconds += secondsOfFrame(bare, renderer);
     }
     state.counters["bare_ms"] = {bareSeconds * 1000, benchmark::Counter::kAvgIterations};
-    state.counters["ratio"] = treeSeconds / bareSeconds;
-    state.SetLabel("goal: ratio <= 1.1");
+    bench::Goals(state).atMost("times the bare loop", treeSeconds / bareSeconds, 1.1);
 }
 BENCHMARK(movingSprites)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 

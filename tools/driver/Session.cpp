@@ -68,6 +68,7 @@ void Session::step() {
     runtime().loader.awaitAll();
     program_->frame(frameSeconds);
     ++frames_;
+    stepped.emit();
 }
 
 void Session::wait(double seconds) {

@@ -24,6 +24,8 @@ public:
 
     RecordedDesktop desktop;
     Weather weather;
+    /// After every frame.
+    engine::Signal<> stepped;
     /// Every request of the game, oldest first, whatever became of it.
     std::vector<net::HttpRequest> sent;
     /// What the game has written to its error log since its first frame.

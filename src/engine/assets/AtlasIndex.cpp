@@ -5,6 +5,28 @@
 #include <filesystem>
 
 namespace engine {
+namespace {
+
+/// The kept lines lie on the page from `start` on.
+Fold readFold(pugi::xml_node node, double start, double kept) {
+    const auto number = [node](const char* name) { return node.attribute(name).as_double(); };
+    const double margin = number("margin"), line = number("line"), run = number("run");
+    return {number("length"),
+            {margin, margin + line, margin + line + run, margin + kept - 1 + run},
+            {start, start + line, start + line + 1, start + kept}};
+}
+
+AtlasIndex::Region readRegion(pugi::xml_node node) {
+    const auto number = [node](const char* name) { return node.attribute(name).as_double(-1); };
+    const Rect area{number("x"), number("y"), number("width"), number("height")};
+    AtlasIndex::Region region{node.attribute("name").value(), area};
+    if (node.child("Across"))
+        region.folding = {readFold(node.child("Across"), area.x, area.width),
+                          readFold(node.child("Down"), area.y, area.height)};
+    return region;
+}
+
+} // namespace
 
 AtlasIndex parseAtlasIndex(std::string_view xml, const std::string& path) {
     pugi::xml_document document;
@@ -16,11 +38,8 @@ AtlasIndex parseAtlasIndex(std::string_view xml, const std::string& path) {
         throw std::runtime_error("it is no atlas, or names no picture");
 
     AtlasIndex index{(std::filesystem::path(path).parent_path() / picture).lexically_normal()};
-    for (const pugi::xml_node region : atlas.children("SubTexture")) {
-        const auto number = [region](const char* name) { return region.attribute(name).as_double(-1); };
-        index.regions.push_back({region.attribute("name").value(),
-                                 {number("x"), number("y"), number("width"), number("height")}});
-    }
+    for (const pugi::xml_node region : atlas.children("SubTexture"))
+        index.regions.push_back(readRegion(region));
     return index;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/Folding.h"
 #include "engine/Geometry.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@ struct AtlasIndex {
     struct Region {
         std::string name;
         Rect area;
+        /// When the area holds less than the whole picture.
+        std::optional<Folding> folding;
     };
 
     /// From the asset folder.

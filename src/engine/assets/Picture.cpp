@@ -1,5 +1,7 @@
 #include "engine/assets/Picture.h"
 
+#include "engine/assets/BigEndian.h"
+#include "engine/assets/PlainPng.h"
 #include "engine/sdl/Page.h"
 
 #include <SDL_image.h>
@@ -12,14 +14,6 @@ constexpr std::uint32_t longestSide = 4096;
 struct Size {
     std::uint32_t width = 0, height = 0;
 };
-
-/// What lies beyond the bytes reads as 0.
-std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
-    std::uint32_t number = 0;
-    for (std::size_t i = at; i < at + count; ++i)
-        number = number << 8 | (i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0);
-    return number;
-}
 
 Size pngSize(std::string_view bytes) {
     constexpr std::uint32_t headerChunk = 0x49484452;
@@ -58,6 +52,11 @@ bool endsWhole(std::string_view bytes) {
 }
 
 Surface decodePixels(std::string_view bytes) {
+    // The size is read first, as a few bytes can claim gigabytes.
+    if (const auto [width, height] = checkedSize(bytes); isPng(bytes))
+        if (Surface pixels = decodePlainPng(bytes, static_cast<int>(width), static_cast<int>(height)))
+            return pixels;
+
     // SDL_image would start its decoders on first use, without a lock.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const Handle<SDL_RWops, SDL_RWclose> source(
@@ -73,8 +72,6 @@ Surface decodePixels(std::string_view bytes) {
 } // namespace
 
 std::shared_ptr<Page> decodePage(std::string_view bytes) {
-    // The size is read first, as a few bytes can claim gigabytes.
-    checkedSize(bytes);
     return std::make_shared<Page>(decodePixels(bytes));
 }
 

@@ -9,8 +9,9 @@ namespace engine {
 void FramePacer::limit(int refreshRate) {
     // A little faster than the display, so that a vsync that works always sets the pace.
     constexpr std::chrono::microseconds nearlyASecond{980'000};
-    due_ = std::max(due_ + nearlyASecond / (refreshRate > 0 ? refreshRate : 60), Time::now());
+    due_ = std::max(due_, Time::now());
     std::this_thread::sleep_until(due_);
+    due_ += nearlyASecond / (refreshRate > 0 ? refreshRate : 60);
 }
 
 double FramePacer::lap() {

@@ -4,11 +4,6 @@
 #include "engine/text/Face.h"
 
 namespace engine {
-namespace {
-
-constexpr int pageWidth = 2048;
-
-} // namespace
 
 std::size_t GlyphAtlas::Hash::operator()(const Key& key) const {
     return std::hash<Font*>()(key.font) ^ key.character ^ std::size_t(key.pixelsPerEm) << 32 ^
@@ -36,7 +31,7 @@ const Texture& GlyphAtlas::white() {
 
 void GlyphAtlas::setDensity(double density) {
     density_ = density;
-    if (page_ && page_->height() != pageHeight())
+    if (page_ && page_->height() != pageSide())
         startPage();
 }
 
@@ -44,13 +39,13 @@ std::size_t GlyphAtlas::bytes() const {
     return page_ ? page_->bytes() : 0;
 }
 
-int GlyphAtlas::pageHeight() const {
-    return density_ > 1.6 ? 2048 : 1024;
+int GlyphAtlas::pageSide() const {
+    return density_ > 1.6 ? 2048 : density_ > 1.1 ? 1536 : 1024;
 }
 
 void GlyphAtlas::startPage() {
     constexpr int side = 4;
-    page_ = std::make_shared<Page>(pageWidth, pageHeight());
+    page_ = std::make_shared<Page>(pageSide(), pageSide());
     shelves_.clear();
     glyphs_.clear();
     white_ = place({.width = side, .height = side, .coverage = std::vector<std::uint8_t>(side * side, 255)});
@@ -59,10 +54,10 @@ void GlyphAtlas::startPage() {
 GlyphAtlas::Shelf* GlyphAtlas::shelfFor(const Mask& mask) {
     const int step = mask.height > 64 ? 16 : 8, height = (mask.height / step + 1) * step;
     for (Shelf& shelf : shelves_)
-        if (shelf.height == height && shelf.used + mask.width <= pageWidth)
+        if (shelf.height == height && shelf.used + mask.width <= page_->width())
             return &shelf;
     const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-    if (top + height > page_->height() || mask.width > pageWidth)
+    if (top + height > page_->height() || mask.width > page_->width())
         return nullptr;
     return &shelves_.emplace_back(Shelf{top, height, 0});
 }
@@ -78,7 +73,7 @@ Texture GlyphAtlas::place(const Mask& mask) {
     const SDL_Rect area{shelf->used, shelf->top, mask.width, mask.height};
     shelf->used += mask.width;
     page_->stamp(area, mask.coverage);
-    return {page_, {1.0 * area.x, 1.0 * area.y, 1.0 * area.w, 1.0 * area.h}, {}};
+    return {page_, Rect{1.0 * area.x, 1.0 * area.y, 1.0 * area.w, 1.0 * area.h}, {}};
 }
 
 } // namespace engine

@@ -53,7 +53,7 @@ private:
         int top, height, used;
     };
 
-    int pageHeight() const;
+    int pageSide() const;
     void startPage();
     Shelf* shelfFor(const Mask& mask);
     Texture place(const Mask& mask);

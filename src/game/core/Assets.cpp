@@ -6,10 +6,12 @@
 namespace game {
 
 Texture Assets::getTexture(const std::string& name) {
-    const auto [entry, first] = textures_.try_emplace(name);
-    if (first)
-        entry->second = runtime_.loader.readTexture(embeddedPath(name + ".png"));
-    return entry->second;
+    Known& known = textures_[name];
+    if (auto page = known.page.lock())
+        return {std::move(page), known.region, name};
+    Texture texture = runtime_.loader.readTexture(embeddedPath(name + ".png"));
+    known = {texture.page(), texture.region()};
+    return texture;
 }
 
 Ref<ParticleSystem> Assets::particles(const std::string& configuration, const std::string& picture) {

@@ -12,7 +12,7 @@ class Runtime;
 namespace game {
 
 /// The pictures and particle configurations that count as built in: each is read at its first use,
-/// without a queue, and kept for the run.
+/// without a queue. A configuration is kept for the run, a picture for as long as anything shows it.
 class Assets {
 public:
     explicit Assets(Runtime& runtime) : runtime_(runtime) {}
@@ -23,8 +23,13 @@ public:
     Ref<ParticleSystem> particles(const std::string& configuration, Texture picture);
 
 private:
+    struct Known {
+        std::weak_ptr<engine::Page> page;
+        engine::Rect region;
+    };
+
     Runtime& runtime_;
-    std::map<std::string, Texture> textures_;
+    std::map<std::string, Known> textures_;
     std::map<std::string, std::shared_ptr<const ParticleConfig>> configurations_;
 };
 

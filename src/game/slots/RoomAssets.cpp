@@ -72,6 +72,7 @@ void loadMegaWin(App& app, const Scope& scope, Callback done) {
 
 void freeRoomAssets(App& app) {
     app.globals.MEGAWIN_ASSETS = false;
+    app.globals.ZUVIR_SYMBOL_TEXTURE = {};
     app.machine.assets.purge();
     app.machine.assets1.purge();
 }

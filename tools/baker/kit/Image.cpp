@@ -30,6 +30,7 @@ Image::Pixel strongestAround(const Image& image, int x, int y) {
     return best;
 }
 
+/// The fast way uses no filter, which is also what the game decodes fastest.
 bool savePng(const Image& image, const std::string& file) {
     png_image header{.version = PNG_IMAGE_VERSION,
                      .width = static_cast<png_uint_32>(image.width),

@@ -10,6 +10,8 @@ namespace baker {
 struct Image {
     struct Pixel {
         unsigned char r = 0, g = 0, b = 0, a = 0;
+
+        bool operator==(const Pixel&) const = default;
     };
 
     int width, height;

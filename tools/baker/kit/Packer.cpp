@@ -1,5 +1,7 @@
 #include "kit/Packer.h"
 
+#include "kit/Folding.h"
+
 #include <fmt/core.h>
 #include <stb_rect_pack.h>
 
@@ -20,10 +22,10 @@ struct Arrangement {
     int cost() const { return width * height + 32 * (width + height); }
 };
 
-std::optional<Arrangement> arrange(const Atlas& atlas, int width) {
+std::optional<Arrangement> arrange(const std::vector<FoldedImage>& pieces, int width) {
     Arrangement result;
-    for (const auto& [name, picture] : atlas.pieces())
-        result.cells.push_back({.w = picture.width() + 2 * padding, .h = picture.height() + 2 * padding});
+    for (const FoldedImage& piece : pieces)
+        result.cells.push_back({.w = piece.image.width + 2 * padding, .h = piece.image.height + 2 * padding});
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
     stbrp_init_target(&context, width, maxSide, nodes.data(), width);
@@ -55,25 +57,40 @@ std::string escaped(const std::string& text) {
     return result;
 }
 
+std::string foldXml(const char* direction, const Fold& fold) {
+    return fmt::format("    <{} length=\"{}\" margin=\"{}\" line=\"{}\" run=\"{}\"/>\n", direction,
+                       fold.length, fold.margin, fold.line, fold.run);
+}
+
+std::string regionXml(const std::string& name, const FoldedImage& piece, const stbrp_rect& cell) {
+    const auto& [image, across, down] = piece;
+    const std::string tag =
+        fmt::format("  <SubTexture name=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"", escaped(name),
+                    cell.x + padding, cell.y + padding, image.width, image.height);
+    if (image.width == across.length && image.height == down.length)
+        return tag + "/>\n";
+    return tag + ">\n" + foldXml("Across", across) + foldXml("Down", down) + "  </SubTexture>\n";
+}
+
 } // namespace
 
 PackedAtlas pack(const Atlas& atlas, const std::string& imageFile) {
+    std::vector<FoldedImage> pieces;
+    for (const auto& [name, picture] : atlas.pieces())
+        pieces.push_back(folded(Image(picture)));
+
     std::optional<Arrangement> best;
-    for (int width = 128; width <= maxSide; width += 128)
-        if (auto tried = arrange(atlas, width); tried && (!best || tried->cost() < best->cost()))
+    for (int width = 128; width <= maxSide; width += 16)
+        if (auto tried = arrange(pieces, width); tried && (!best || tried->cost() < best->cost()))
             best = std::move(tried);
     if (!best)
         throw std::runtime_error(fmt::format("{0} does not fit into {1} x {1}", imageFile, maxSide));
 
     PackedAtlas packed{Image(best->width, best->height),
                        fmt::format("<TextureAtlas imagePath=\"{}\">\n", escaped(imageFile))};
-    auto cell = best->cells.begin();
-    for (const auto& [name, picture] : atlas.pieces()) {
-        copyExtruded(Image(picture), packed.image, *cell);
-        packed.xml += fmt::format(
-            "  <SubTexture name=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"/>\n", escaped(name),
-            cell->x + padding, cell->y + padding, picture.width(), picture.height());
-        ++cell;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        copyExtruded(pieces[i].image, packed.image, best->cells[i]);
+        packed.xml += regionXml(atlas.pieces()[i].name, pieces[i], best->cells[i]);
     }
     packed.xml += "</TextureAtlas>\n";
     return packed;

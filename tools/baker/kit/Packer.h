@@ -10,7 +10,8 @@ struct PackedAtlas {
     std::string xml;
 };
 
-/// Lays the pieces out in as little room as it finds, each with its edge pixels repeated around it.
+/// Folds the pieces and lays them out in as little room as it finds, each with its edge pixels repeated
+/// around it.
 /// Throws when they do not fit into 4096 x 4096.
 PackedAtlas pack(const Atlas& atlas, const std::string& imageFile);
 
