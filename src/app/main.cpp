@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "device/desktop/UserDesktop.h"
+#include "engine/Heap.h"
 #include "net/CurlTransport.h"
 
 #include <fmt/core.h>
@@ -23,6 +24,7 @@ void play(const app::Options& options) {
 } // namespace
 
 int main(int count, char** arguments) {
+    engine::prepareHeapForPictures();
     try {
         play(app::readOptions({arguments + 1, arguments + count}));
         return 0;

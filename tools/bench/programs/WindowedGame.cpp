@@ -7,6 +7,7 @@
 #include "bench/play/Rooms.h"
 #include "device/desktop/UserDesktop.h"
 #include "driver/Sight.h"
+#include "engine/Heap.h"
 #include "net/CurlTransport.h"
 
 #include <fmt/core.h>
@@ -104,6 +105,7 @@ net::Json visit(Player& player, const game::RoomInfo& room) {
 } // namespace
 
 int main(int count, char** arguments) {
+    engine::prepareHeapForPictures();
     try {
         std::string goal;
         Player player(
