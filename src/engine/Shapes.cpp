@@ -35,26 +35,11 @@ std::vector<Point> roundedOutline(const Rect& area, double radius) {
 }
 
 RoundedShape::RoundedShape(double width, double height, double radius, Color color)
-    : area_{0, 0, width, height}, radius_(radius), color_(color), outline_(roundedOutline(area_, radius)) {}
-
-RoundedShape& RoundedShape::rimmed(double width, Color color) {
-    rimWidth_ = width;
-    rimColor_ = color;
-    rim_ = roundedOutline({width / 2, width / 2, area_.width - width, area_.height - width},
-                          radius_ - width / 2);
-    if (!rim_.empty()) {
-        // The fill ends under the rim, so that its colour does not fringe the edge.
-        outline_ = rim_;
-        rim_.push_back(rim_.front());
-    }
-    return *this;
-}
+    : area_{0, 0, width, height}, color_(color), outline_(roundedOutline(area_, radius)) {}
 
 void RoundedShape::draw(Painter& painter, const Placement& placement) const {
     if (!outline_.empty())
         painter.fill(outline_, placement, color_);
-    if (!rim_.empty() && rimWidth_ > 0)
-        painter.stroke(rim_, rimWidth_, placement, rimColor_);
 }
 
 Polyline& Polyline::pen(double width, Color color, double alpha) {

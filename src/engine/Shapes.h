@@ -12,19 +12,14 @@ class RoundedShape : public Chained<RoundedShape> {
 public:
     RoundedShape(double width, double height, double radius, Color color);
 
-    /// The rim lies inside the edge.
-    RoundedShape& rimmed(double width, Color color);
-
 protected:
     Rect contentBounds() const override { return area_; }
     void draw(Painter& painter, const Placement& placement) const override;
 
 private:
     Rect area_;
-    double radius_;
-    Color color_, rimColor_ = 0;
-    double rimWidth_ = 0;
-    std::vector<Point> outline_, rim_;
+    Color color_;
+    std::vector<Point> outline_;
 };
 
 /// A container that draws strokes of its own beneath its children. The strokes take no touches.

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// Listeners of something that is not a node. While it emits, a listener may connect others, end
-/// scopes or destroy the signal; one connected meanwhile hears the next emission.
+/// scopes or destroy the signal; one connected meanwhile hears the next emission. An ended listener is let
+/// go of only at the next `connect`, so a node keeps its own callbacks in a `Handler`.
 template <class... Arguments>
 class Signal {
 public:

@@ -24,11 +24,6 @@ const TextStyle& TextField::style() const {
     return style_;
 }
 
-void TextField::setStyle(TextStyle style) {
-    style_ = std::move(style);
-    layout_.reset();
-}
-
 void TextField::setBox(double width, double height) {
     box_ = {0, 0, width, height};
     layout_.reset();

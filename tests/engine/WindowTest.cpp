@@ -138,10 +138,10 @@ TEST_F(Drawing, AFoldedRegionAndItsPartsShowAtTheirWholeSize) {
 
 TEST_F(Drawing, CapitalsStandInTheMiddleOfTheirBoxAlsoAfterTheAtlasHasOverflowed) {
     Window window(runtime, {.offscreen = true});
-    TextField& field = content.add(make<TextField>(200, 49, "HEH", style)).at(100, 100);
     GlyphAtlas& atlas = runtime.fonts.atlas();
     for (const char* face : {"bariol_bold", "impact"}) {
-        field.setStyle({runtime.fonts.get(face), 40});
+        content.disposeChildren();
+        content.add(make<TextField>(200, 49, "HEH", TextStyle{runtime.fonts.get(face), 40})).at(100, 100);
         const Rect ink = inkOf(shot(window));
         EXPECT_NEAR(ink.centre().x, 200, 1.5) << face;
         EXPECT_NEAR(ink.centre().y, 124.5, 1) << face;

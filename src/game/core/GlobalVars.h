@@ -102,7 +102,7 @@ struct GlobalVars {
     double COINSTOCHIPS_RATIO = 1;
     double PLAYER_CREATED = 0, PLAYER_SERVERTIME = 0;
     double TOTAL_WON = 0, TOTAL_SPINS = 0;
-    bool GAME_MUSIC = true, GAME_SFX = true, LOCAL_NOTIFICATION = false;
+    bool GAME_MUSIC = false, GAME_SFX = false, LOCAL_NOTIFICATION = false;
     std::optional<FeedValues> virality_data;
     /// As it came; the offers read it.
     Field OFFER_DATA;
