@@ -18,9 +18,10 @@ constexpr std::size_t emitterKey = 2;
 LetterShow::LetterShow(App& app, Word word) : View(app, {&app.machine.assets}), word_(std::move(word)) {}
 
 void LetterShow::baseSetup() {
-    add(image("BonusGame_Patch"))
-        .at(LetterShowVars::baseX, LetterShowVars::baseY)
-        .scaled(word_.patchScale, 1);
+    // A patch that is narrower than the usual one still stands centred behind its letters.
+    Image& patch = add(image("BonusGame_Patch"));
+    const double missing = patch.width() * (LetterShowVars::baseScaleX - word_.patchScale);
+    patch.at(LetterShowVars::baseX + missing / 2, LetterShowVars::baseY).scaled(word_.patchScale, 1);
 
     std::vector<Flight> flights;
     for (const Word::Letter& letter : word_.letters) {

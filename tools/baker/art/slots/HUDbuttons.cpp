@@ -51,7 +51,7 @@ void addTopBar(Atlas& atlas) {
         well(c, {22, 6, 254, 54}, 27, 3);
         badge(c, starShape({34, 36}, 33, 5, 0.68), {.fill = purple, .rim = 3.5, .gloss = 0.6});
     });
-    atlas.add("Coin_HUD", 56, 56, [](Canvas& c) { coin(c, {28, 27}, 26); });
+    atlas.add("Coin_HUD", 56, 56, [](Canvas& c) { chip(c, {28, 27}, 26); });
     atlas.add("Jackpot_icon_HUD", 66, 68, [](Canvas& c) { emoji(c, "🏆", {33, 32}, 58); });
 
     atlas.add("Profile_Image_HUD", 54, 54, [](Canvas& c) {

@@ -5,7 +5,7 @@ using namespace baker;
 namespace {
 
 void checkBox(Canvas& c) {
-    well(c, c.box().inset(3), 9, 2.5);
+    well(c, c.box().inset(3), 9, 3, {0xDCE6F5, 0xFFFFFF});
 }
 
 const Recipe recipe([](Bakery& out) {
