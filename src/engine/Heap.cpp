@@ -9,7 +9,6 @@ namespace engine {
 
 void prepareHeapForPictures() {
     constexpr int hugePage = 2 << 20, reserve = 96 * hugePage;
-    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 2 * reserve);
     // Only addresses are reserved. They stay in the heap, and the advice with them.

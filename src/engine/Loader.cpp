@@ -17,7 +17,7 @@ namespace {
 using Time = std::chrono::steady_clock;
 
 /// How much of a frame may go into sending pictures to the renderer.
-constexpr std::chrono::milliseconds uploadTime{8};
+constexpr std::chrono::milliseconds uploadTime{4};
 
 bool uploadUntil(Time::time_point deadline, Page& page, Renderer& renderer) {
     while (page.uploadStrip(renderer))

@@ -78,7 +78,7 @@ void launchToLoginPage(benchmark::State& state) {
 BENCHMARK(launchToLoginPage)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 /// From "play" to the first frame that shows the machine. A frame's time is its work, without the wait
-/// for the next one.
+/// for the next one. The buddies' room also fetches its twelve faces, and then waits 100 ms before it loads.
 void openRoom(benchmark::State& state) {
     struct Times {
         std::vector<double> opening, loadingFrame, spinningFrame;
