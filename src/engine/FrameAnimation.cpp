@@ -65,10 +65,6 @@ void FrameAnimation::stop() {
     rewind();
 }
 
-bool FrameAnimation::playing() const {
-    return playing_;
-}
-
 int FrameAnimation::frame() const {
     return frame_;
 }

@@ -30,7 +30,6 @@ public:
     /// Goes back to the first frame and stays there.
     void stop();
 
-    bool playing() const;
     int frame() const;
     int frameCount() const;
 

@@ -24,10 +24,6 @@ void ProgressBar::setValue(double value) {
     value_ = value;
 }
 
-double ProgressBar::value() const {
-    return value_;
-}
-
 double ProgressBar::fraction() const {
     const double share = (value_ - minimum_) / (maximum_ - minimum_);
     return share > 0 ? std::min(share, 1.0) : 0;

@@ -14,7 +14,6 @@ public:
     /// 0 to 1 at first.
     void setRange(double minimum, double maximum);
     void setValue(double value);
-    double value() const;
     /// Within [0, 1] whatever the value and the range.
     double fraction() const;
     /// Where the fill is drawn, in the bar's own coordinates.

@@ -59,10 +59,6 @@ Polyline& Polyline::lineTo(double x, double y) {
     return *this;
 }
 
-void Polyline::clear() {
-    strokes_.clear();
-}
-
 void Polyline::draw(Painter& painter, const Placement& placement) const {
     for (const auto& [pen, points] : strokes_)
         if (points.size() > 1)

@@ -29,7 +29,6 @@ public:
     Polyline& pen(double width, Color color, double alpha = 1);
     Polyline& moveTo(double x, double y);
     Polyline& lineTo(double x, double y);
-    void clear();
 
 protected:
     void draw(Painter& painter, const Placement& placement) const override;

@@ -20,10 +20,6 @@ void TextField::setText(std::string text) {
     layout_.reset();
 }
 
-const TextStyle& TextField::style() const {
-    return style_;
-}
-
 void TextField::setBox(double width, double height) {
     box_ = {0, 0, width, height};
     layout_.reset();

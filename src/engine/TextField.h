@@ -33,7 +33,6 @@ public:
 
     std::string text() const override;
     void setText(std::string text);
-    const TextStyle& style() const;
     void setBox(double width, double height);
     /// Where the letters are, within the box.
     Rect textBounds() const;

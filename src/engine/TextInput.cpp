@@ -34,17 +34,8 @@ std::string TextInput::text() const {
     return text_;
 }
 
-void TextInput::setText(std::string text) {
-    text_ = encodeUtf8(printable(text));
-}
-
 TextInput& TextInput::onChange(Callback handler) {
     changed_.set(scope(), std::move(handler));
-    return *this;
-}
-
-TextInput& TextInput::onFocus(Callback handler) {
-    focusTaken_.set(scope(), std::move(handler));
     return *this;
 }
 
@@ -87,10 +78,8 @@ bool TextInput::focused() const {
 }
 
 void TextInput::takeFocus() {
-    if (!stage() || focused())
-        return;
-    stage()->setFocus(this);
-    focusTaken_();
+    if (stage())
+        stage()->setFocus(this);
 }
 
 void TextInput::edit(std::string text) {

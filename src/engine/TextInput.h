@@ -18,12 +18,9 @@ public:
 
     std::string name() const override { return id; }
     std::string text() const override;
-    /// Tells no handler.
-    void setText(std::string text);
 
-    /// After every edit by the player. Each of these replaces the handler before it.
+    /// After every edit by the player. It replaces the handler before it.
     TextInput& onChange(Callback handler);
-    TextInput& onFocus(Callback handler);
 
     void type(std::string_view text);
     void backspace();
@@ -43,7 +40,7 @@ private:
     std::string text_;
     /// Seconds into the caret's blink.
     double blink_ = 0;
-    Handler changed_, focusTaken_;
+    Handler changed_;
 };
 
 } // namespace engine

@@ -68,10 +68,6 @@ Tween& Tween::backAndForth() {
     return edit([](TweenTask& task) { task.backAndForth = true; });
 }
 
-Tween& Tween::onStart(Callback callback) {
-    return edit(hooking(&TweenTask::onStart, callback));
-}
-
 Tween& Tween::onUpdate(Callback callback) {
     return edit(hooking(&TweenTask::onUpdate, callback));
 }

@@ -48,7 +48,6 @@ public:
     /// Every second leg runs backwards.
     Tween& backAndForth();
 
-    Tween& onStart(Callback callback);
     Tween& onUpdate(Callback callback);
     /// Between two legs.
     Tween& onRepeat(Callback callback);

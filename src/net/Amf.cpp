@@ -16,6 +16,16 @@ bool Array::operator==(const Array&) const = default;
 bool Object::operator==(const Object&) const = default;
 bool Value::operator==(const Value&) const = default;
 
+Value::Value() = default;
+Value::Value(std::nullptr_t) {}
+Value::Value(bool flag) : data(flag) {}
+Value::Value(int number) : data(static_cast<double>(number)) {}
+Value::Value(double number) : data(number) {}
+Value::Value(const char* text) : data(std::string(text)) {}
+Value::Value(std::string text) : data(std::move(text)) {}
+Value::Value(Array array) : data(std::move(array)) {}
+Value::Value(Object object) : data(std::move(object)) {}
+
 const Value* Value::member(std::string_view name) const {
     if (const auto* array = as<Array>())
         return find(array->members, name);

@@ -29,15 +29,16 @@ struct Object {
 struct Value {
     std::variant<std::nullptr_t, bool, double, std::string, Array, Object> data;
 
-    Value() = default;
-    Value(std::nullptr_t) {}
-    Value(bool flag) : data(flag) {}
-    Value(int number) : data(static_cast<double>(number)) {}
-    Value(double number) : data(number) {}
-    Value(const char* text) : data(std::string(text)) {}
-    Value(std::string text) : data(std::move(text)) {}
-    Value(Array array) : data(std::move(array)) {}
-    Value(Object object) : data(std::move(object)) {}
+    // Defined where `Member` is complete, without which clang rejects them.
+    Value();
+    Value(std::nullptr_t);
+    Value(bool flag);
+    Value(int number);
+    Value(double number);
+    Value(const char* text);
+    Value(std::string text);
+    Value(Array array);
+    Value(Object object);
 
     bool isNull() const { return data.index() == 0; }
     /// The content when it is a `T`, otherwise null.

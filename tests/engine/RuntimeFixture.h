@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/TempFolder.h"
 #include "engine/Runtime.h"
 #include "engine/sdl/Handles.h"
 
@@ -20,7 +21,6 @@ protected:
         runtime.faults.reported.connect(
             scope, [this](Faults::Kind, const std::string& message) { faults.push_back(message); });
     }
-    ~RuntimeFixture() override { std::filesystem::remove_all(folder.parent_path()); }
 
     std::string prepare(const std::string& path) const {
         std::filesystem::create_directories((folder / path).parent_path());
@@ -46,16 +46,11 @@ protected:
         runtime.advance(1.0 / 60);
     }
 
-    const std::filesystem::path folder = temporaryFolder() / "assets";
+    const driver::TempFolder outside;
+    const std::filesystem::path folder = outside.path() + "/assets";
     std::vector<std::string> faults;
     Runtime runtime{{.assetFolder = folder}};
     Scope scope;
-
-private:
-    static std::filesystem::path temporaryFolder() {
-        std::string pattern = testing::TempDir() + "larkmoor-XXXXXX";
-        return required(mkdtemp(pattern.data()), "no temporary folder");
-    }
 };
 
 } // namespace engine

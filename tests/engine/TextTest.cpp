@@ -97,9 +97,9 @@ TEST(Utf8, BrokenSequencesBecomeReplacementsAndSwallowNothing) {
 }
 
 TEST_F(Text, AnInputEditsWholeCharactersUpToItsLimit) {
-    int changes = 0, focuses = 0;
+    int changes = 0;
     TextInput& input = runtime.stage.inputs().add(make<TextInput>(200, 40, style));
-    input.onChange([&] { ++changes; }).onFocus([&] { ++focuses; }).maxLength = 3;
+    input.onChange([&] { ++changes; }).maxLength = 3;
     runtime.stage.type("unheard");
     runtime.stage.touch({Touch::Phase::Began, {10, 10}});
     runtime.stage.type("Z\noë€");
@@ -108,7 +108,6 @@ TEST_F(Text, AnInputEditsWholeCharactersUpToItsLimit) {
     runtime.stage.backspace();
     EXPECT_EQ(input.text(), "Zo");
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(focuses, 1);
 }
 
 } // namespace

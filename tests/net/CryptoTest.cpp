@@ -1,5 +1,7 @@
 #include "net/Crypto.h"
 
+#include "driver/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,7 +26,8 @@ TEST(Crypto, APrefixIsNotTheSecret) {
 }
 
 TEST(Crypto, EveryoneWhoAsksAtOnceGetsTheSamePrivateToken) {
-    const fs::path folder = fs::temp_directory_path() / randomToken();
+    const driver::TempFolder temporary;
+    const fs::path folder = temporary.path() + "/new";
     const std::string path = folder / "token";
     std::vector<std::future<std::string>> askers(8);
     for (auto& asker : askers)
@@ -37,7 +40,6 @@ TEST(Crypto, EveryoneWhoAsksAtOnceGetsTheSamePrivateToken) {
     EXPECT_NE(storedToken(folder / "other"), token);
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_THROW(storedToken(folder), std::system_error);
-    fs::remove_all(folder);
 }
 
 } // namespace

@@ -45,8 +45,7 @@ bool TweenTask::run(const Frame& frame) {
 void TweenTask::start() {
     legBegin_ += delay;
     started_ = true;
-    call(onStart);
-    if (!target || !running())
+    if (!target)
         return;
     tracks.begin(*target);
     for (TweenTask* other : schedule_.tweensOf(*target)) {

@@ -29,7 +29,7 @@ public:
     /// After the present one; negative for endless.
     int legsLeft = 0;
     bool backAndForth = false;
-    Hook onStart, onUpdate, onRepeat, onEnd;
+    Hook onUpdate, onRepeat, onEnd;
 
     bool started() const { return started_; }
     bool running() const override;

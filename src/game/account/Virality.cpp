@@ -12,6 +12,25 @@
 
 namespace game {
 
+namespace {
+
+/// The address of what an action or an achievement is about. `detail` is the one placeholder in which
+/// the two differ.
+std::string objectUrl(const PostTemplate& form, const GlobalVars& globals, net::Query::value_type detail,
+                      bool ofBonusGame) {
+    return fillTemplate(form.object_url,
+                        {{"%app_url%", globals.data.fbook_appUrl},
+                         {"%base_callback_url%", globals.data.BASE_CALLBACK_URL},
+                         std::move(detail),
+                         {"%img_id%", globals.ROOM_NO},
+                         {"%$img_id%", globals.ROOM_NO},
+                         {"%new_rm_id%", globals.NEW_ROOM_NO},
+                         {"%new_rm_nm%", globals.UNLOC_ROOMID},
+                         {"%name%", ofBonusGame ? globals.BONUS_GAME_NAME : globals.ROOM_ID}});
+}
+
+} // namespace
+
 std::string fillTemplate(std::string text, const net::Query& placeholders) {
     for (const auto& [placeholder, value] : placeholders)
         if (const auto at = text.find(placeholder); at != std::string::npos)
@@ -67,15 +86,8 @@ void Virality::publishAction(const std::string& actionName, const std::string& o
     if (!form)
         return;
     const GlobalVars& globals = app_.globals;
-    const std::string url = fillTemplate(
-        form->object_url, {{"%app_url%", globals.data.fbook_appUrl},
-                           {"%base_callback_url%", globals.data.BASE_CALLBACK_URL},
-                           {"%level%", std::to_string(globals.CURRENT_LEVEL + 1)},
-                           {"%img_id%", globals.ROOM_NO},
-                           {"%new_rm_id%", globals.NEW_ROOM_NO},
-                           {"%new_rm_nm%", globals.UNLOC_ROOMID},
-                           {"%$img_id%", globals.ROOM_NO},
-                           {"%name%", actionName == "master" ? globals.BONUS_GAME_NAME : globals.ROOM_ID}});
+    const std::string url = objectUrl(*form, globals, {"%level%", std::to_string(globals.CURRENT_LEVEL + 1)},
+                                      actionName == "master");
     const bool known = objectType == "reels_in_a_game" || objectType == "level" ||
                        objectType == "bonus_game" || objectType == "mega_win";
     Facebook(app_).postActionFacebook(form->action, known ? net::Query{{objectType, url}} : net::Query{});
@@ -85,17 +97,9 @@ void Virality::publishAchievement(Achievement achievement) const {
     const PostTemplate* form = actionTemplate("earn");
     if (!form)
         return;
-    const GlobalVars& globals = app_.globals;
-    const std::string url = fillTemplate(
-        form->object_url,
-        {{"%app_url%", globals.data.fbook_appUrl},
-         {"%base_callback_url%", globals.data.BASE_CALLBACK_URL},
-         {"%achiv_type%", std::to_string(static_cast<int>(achievement))},
-         {"%img_id%", globals.ROOM_NO},
-         {"%$img_id%", globals.ROOM_NO},
-         {"%new_rm_id%", globals.NEW_ROOM_NO},
-         {"%new_rm_nm%", globals.UNLOC_ROOMID},
-         {"%name%", achievement == Achievement::BonusGame ? globals.BONUS_GAME_NAME : globals.ROOM_ID}});
+    const std::string url =
+        objectUrl(*form, app_.globals, {"%achiv_type%", std::to_string(static_cast<int>(achievement))},
+                  achievement == Achievement::BonusGame);
     Facebook(app_).postActionFacebook(form->action, {{"achievement", url}});
 }
 

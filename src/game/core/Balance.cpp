@@ -2,7 +2,10 @@
 
 #include "game/core/App.h"
 #include "game/core/BetHud.h"
+#include "game/core/GlobalVars.h"
 #include "game/core/LobbyState.h"
+#include "game/core/MenuBarState.h"
+#include "game/core/Numbers.h"
 
 namespace game {
 
@@ -15,6 +18,10 @@ void showBalance(App& app, NumberFormat format) {
 void creditChips(App& app, double amount, NumberFormat format) {
     app.hud.credit(amount);
     showBalance(app, format);
+}
+
+void showCoins(App& app) {
+    app.popups.coinBlxTxt.set(decimal(app.globals.COINS_BLC));
 }
 
 } // namespace game

@@ -15,4 +15,7 @@ void showBalance(App& app, NumberFormat format);
 /// Credits the chips and shows the new balance.
 void creditChips(App& app, double amount, NumberFormat format);
 
+/// Writes `COINS_BLC` into the gifts popup's coin bar.
+void showCoins(App& app);
+
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/BetHud.h"
 
+#include "game/core/ClipString.h"
 #include "game/core/LogError.h"
 
 #include <cmath>
@@ -18,6 +19,10 @@ bool BetHud::credit(double amount) {
 void BetHud::resetBalance(double chips) {
     balance_ = 0;
     credit(chips);
+}
+
+std::string BetHud::clippedName() const {
+    return ClipString::clippString(playerName, ClipString::ownNameLimit);
 }
 
 } // namespace game

@@ -20,6 +20,9 @@ public:
     /// Starts a login's count from the server's figure.
     void resetBalance(double chips);
 
+    /// `playerName`, cut to the room that the cards and bars have for it.
+    std::string clippedName() const;
+
     double jackpot = 0;
     /// A whole number.
     double xp = 300;

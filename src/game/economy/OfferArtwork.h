@@ -11,8 +11,8 @@ namespace game {
 /// An ".offer" file, which is data and nothing else: one line of JSON, and after it a PNG or JPG.
 ///
 ///     {"poster": [0, 0, 1280, 720],
-///      "controls": {"closeBtn": {"at": [980, 90], "normal": [0, 724, 64, 64], "pressed": [68, 724, 64,
-///      64]}}}
+///      "controls": {"closeBtn": {"at": [980, 90],
+///                                "normal": [0, 724, 64, 64], "pressed": [68, 724, 64, 64]}}}
 ///
 /// A region is x, y, width and height in that picture. The poster is shown from the stage's corner, and a
 /// control's looks at its place on the stage.

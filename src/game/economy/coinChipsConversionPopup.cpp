@@ -1,5 +1,6 @@
 #include "game/economy/coinChipsConversionPopup.h"
 
+#include "game/core/Balance.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/Lmc.h"
 #include "game/core/MenuBarState.h"
@@ -73,7 +74,7 @@ void coinChipsConversionPopup::convertCoins() {
         const double chips = answer["chips"].number();
         // The coins of a gift that came in meanwhile are still the player's.
         app.globals.COINS_BLC -= sent;
-        app.popups.coinBlxTxt.set(decimal(app.globals.COINS_BLC));
+        showCoins(app);
         if (chips <= 0)
             return;
         make<NumberAnimation>(app)->scoreAnimationIncreaseScore(chips, chipsText);

@@ -55,7 +55,7 @@ struct Metric {
     }
     /// With the "AndroidP" value for both iPhones.
     constexpr Metric phonesAlike() const { return phones((*this)(Profile::AndroidP)); }
-    constexpr Metric noTabs() const { return tabs(none); }
+    constexpr Metric noTabs() const { return on(Profile::iPad2Tab, none).on(Profile::iPad3Tab, none); }
     /// With each profile's value moved by that profile's `offset`.
     constexpr Metric plus(const Metric& offset) const {
         Metric row = *this;

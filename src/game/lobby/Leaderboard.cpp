@@ -2,7 +2,6 @@
 
 #include "game/account/FacebookFriendsPic.h"
 #include "game/core/BetHud.h"
-#include "game/core/ClipString.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/LobbyState.h"
 #include "game/core/MenuBarState.h"
@@ -24,7 +23,7 @@ constexpr Color golden = 0xFFE27A, plum = 0x2A0A4C;
 std::string ownName(const App& app) {
     if (app.globals.REDAZUD_PLAYER_FIRSTNAME == "Guest")
         return "Guest " + app.globals.LMG_USER_LOGINID.value_or("");
-    return ClipString::clippString(app.hud.playerName, ClipString::ownNameLimit);
+    return app.hud.clippedName();
 }
 
 } // namespace

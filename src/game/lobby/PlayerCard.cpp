@@ -2,7 +2,6 @@
 
 #include "game/account/FacebookFriendsPic.h"
 #include "game/core/BetHud.h"
-#include "game/core/ClipString.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/Numbers.h"
 #include "game/layout/LobbyScreenVars.h"
@@ -23,7 +22,7 @@ PlayerCard::PlayerCard(App& app) : View(app, {&app.lobby.assets, &app.lobby.lead
     add(image("Level_Base_Lobby")).at(Vars::levelBaseX, Vars::levelBaseY);
 
     LobbyState& lobby = app.lobby;
-    lobby.playerNameTxt.set(ClipString::clippString(app.hud.playerName, ClipString::ownNameLimit));
+    lobby.playerNameTxt.set(app.hud.clippedName());
     lobby.playerNameTxt
         .showIn(add(label("", font::bold, Vars::playerNameTxtWidth, Vars::playerNameTxtHeight,
                           Vars::playerNameTxtSize)))
@@ -63,7 +62,7 @@ void PlayerCard::showXp() {
 
 void PlayerCard::showGuest() {
     // The name may have come after the card was drawn.
-    app.lobby.playerNameTxt.set(ClipString::clippString(app.hud.playerName, ClipString::ownNameLimit));
+    app.lobby.playerNameTxt.set(app.hud.clippedName());
     app.lobby.updateGuestImage.connect(scope(), [this] {
         profileImage_->setTexture(findTexture("profilePic" + app.globals.GUEST_IMAGE_ID));
     });

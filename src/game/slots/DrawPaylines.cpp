@@ -79,7 +79,7 @@ Point frameCorner(int reel, int row) {
 Ref<Polyline> getPayline(const Payline& rows, int line, int boxes) {
     constexpr double shadowOffset = 3;
     const Strokes strokes = trace(rows, line, boxes);
-    const Ref<Polyline> shape = make<Polyline>();
+    Ref<Polyline> shape = make<Polyline>();
     draw(shape->pen(thickness, 0x000000, 0.5), strokes, shadowOffset);
     draw(shape->pen(thickness, paylineColors.at(line)), strokes, 0);
     return shape;

@@ -4,7 +4,6 @@
 #include "game/account/FacebookFriendsPic.h"
 #include "game/core/Assets.h"
 #include "game/core/BetHud.h"
-#include "game/core/ClipString.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/LobbyState.h"
 #include "game/layout/Slots1GamescreenVars.h"
@@ -86,8 +85,8 @@ void TopBar::setupProgressbar1() {
 }
 
 void TopBar::drawTexts() {
-    add(label(ClipString::clippString(app.hud.playerName, ClipString::ownNameLimit), font::bold,
-              Vars::playerNameValWidth, Vars::playerNameValHeight, Vars::playerNameSize))
+    add(label(app.hud.clippedName(), font::bold, Vars::playerNameValWidth, Vars::playerNameValHeight,
+              Vars::playerNameSize))
         .at(Vars::playernameX, Vars::playernameY)
         .aligned(Align::Left);
     mirror(app.lobby.levelNoTxt,

@@ -1,6 +1,7 @@
 #include "game/social/AcceptGiftPortion.h"
 
 #include "game/account/FacebookFriendsPic.h"
+#include "game/core/Balance.h"
 #include "game/core/MenuBarState.h"
 #include "game/core/Numbers.h"
 #include "game/layout/GiftPopupVars.h"
@@ -105,7 +106,7 @@ void AcceptGiftPortion::convertToChipsBase() {
         .at(Vars::convertBtnTxtX, Vars::convertBtnTxtY)
         .colored(0x3A1604)
         .bold();
-    app.popups.coinBlxTxt.set(decimal(app.globals.COINS_BLC));
+    showCoins(app);
     app.popups.coinBlxTxt.showIn(
         add(label("", font::bold, Vars::coinBlxTxtWidth, Vars::coinBlxTxtHeight, Vars::coinBlxTxtSize))
             .at(Vars::coinBlxTxtX, Vars::coinBlxTxtY));

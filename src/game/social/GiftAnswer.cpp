@@ -20,7 +20,7 @@ void creditCoins(App& app, double coins, bool converts) {
         app.soundFXs.playSound("win", 0.2);
     } else {
         globals.COINS_BLC += coins;
-        app.popups.coinBlxTxt.set(decimal(globals.COINS_BLC));
+        showCoins(app);
     }
 }
 

@@ -20,7 +20,7 @@ Rect SocialView::giftListWindow(double stageX) const {
 }
 
 Ref<Button> SocialView::wideButton(std::string caption) const {
-    const Ref<Button> wide = button("wideGreenBtn_1", "wideGreenBtn_2");
+    Ref<Button> wide = button("wideGreenBtn_1", "wideGreenBtn_2");
     wide->label(std::move(caption), style(font::bold, GiftPopupVars::sendSelectedTxtSize));
     wide->labelField()->outlined(0x0C4A0A);
     return wide;

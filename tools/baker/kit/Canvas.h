@@ -29,7 +29,6 @@ struct Effect {
     double outline = 0; ///< A sticker's border around the ink.
     Color outlineColor = 0xFFFFFF;
     bool add = false;   ///< Adds light instead of covering.
-    bool atop = false;  ///< Shows only where there is ink already.
     bool erase = false; ///< Cuts itself out of what is there.
 };
 

@@ -100,8 +100,6 @@ void apply(Canvas& canvas, const Effect& effect, double zoom) {
 cairo_operator_t operatorOf(const Effect& effect) {
     if (effect.erase)
         return CAIRO_OPERATOR_DEST_OUT;
-    if (effect.atop)
-        return CAIRO_OPERATOR_ATOP;
     return effect.add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER;
 }
 

@@ -6,12 +6,10 @@ namespace baker {
 
 Particles Particles::scaled(double factor) const {
     Particles result = *this;
-    for (Varied* length : {&result.speed, &result.radialAcceleration, &result.tangentialAcceleration,
-                           &result.startSize, &result.endSize, &result.startRadius})
+    for (Varied* length : {&result.speed, &result.radialAcceleration, &result.startSize, &result.endSize})
         *length = {length->value * factor, length->variance * factor};
     for (Point* offset : {&result.spread, &result.gravity})
         *offset = {offset->x * factor, offset->y * factor};
-    result.endRadius *= factor;
     return result;
 }
 
@@ -33,7 +31,7 @@ std::string Particles::xml() const {
     };
     number("maxParticles", count);
     number("duration", duration);
-    number("emitterType", startRadius.value > 0);
+    number("emitterType", 0);
     number("particleLifeSpan", life.value);
     number("particleLifespanVariance", life.variance);
     point("sourcePositionVariance", spread);
@@ -42,8 +40,6 @@ std::string Particles::xml() const {
     point("gravity", gravity);
     number("radialAcceleration", radialAcceleration.value);
     number("radialAccelVariance", radialAcceleration.variance);
-    number("tangentialAcceleration", tangentialAcceleration.value);
-    number("tangentialAccelVariance", tangentialAcceleration.variance);
     varied("startParticleSize", startSize);
     varied("finishParticleSize", endSize);
     varied("rotationStart", startTurn);
@@ -52,9 +48,6 @@ std::string Particles::xml() const {
     color("startColorVariance", startColorVariance);
     color("finishColor", endColor);
     color("finishColorVariance", endColorVariance);
-    varied("maxRadius", startRadius);
-    number("minRadius", endRadius);
-    varied("rotatePerSecond", orbit);
     number("blendFuncSource", 770);
     number("blendFuncDestination", additive ? 1 : 771);
     return out + "</particleEmitterConfig>\n";

@@ -21,16 +21,12 @@ struct Particles {
     Varied angle{270, 180};
     Varied speed;
     Point gravity;
-    Varied radialAcceleration, tangentialAcceleration;
+    Varied radialAcceleration;
     Varied startSize{32}, endSize{32};
     Varied startTurn, endTurn;
     Color startColor = 0xFFFFFF, startColorVariance;
     Color endColor{0xFFFFFF, 0}, endColorVariance;
     bool additive = true;
-    /// With a start radius the particles circle in towards `endRadius`, and speed and gravity are not used.
-    Varied startRadius;
-    double endRadius = 0;
-    Varied orbit; ///< Degrees a second.
 
     /// The same effect with every length multiplied.
     Particles scaled(double factor) const;
