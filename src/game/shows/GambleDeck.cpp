@@ -54,7 +54,7 @@ void GambleDeck::redrawCard(Callback then) {
 }
 
 Ref<Image> GambleDeck::face(const GambleCard& card) const {
-    const Ref<Image> front = image("cardFront");
+    Ref<Image> front = image("cardFront");
     front->add(image(card.suit)).at(Vars::symX, Vars::symY);
     front->add(image(card.suit)).at(Vars::sym1X, Vars::sym1Y).rotated(std::numbers::pi);
     front
