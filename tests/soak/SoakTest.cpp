@@ -1,6 +1,10 @@
-// SOAK_SEEDS (one, or FIRST-LAST) and SOAK_MINUTES (of game time for each) make a run of your own:
+// SOAK_SEEDS (one, or FIRST-LAST) and SOAK_MINUTES (of game time for each) make a run of your own. CTest
+// knows only the seeds that the build found, so a range of new ones runs the program itself:
 //
-//     SOAK_SEEDS=100-139 SOAK_MINUTES=300 ctest --preset release -R soak/Seeds --parallel 8 --verbose
+//     cd build/release/tests
+//     SOAK_SEEDS=100-139 SOAK_MINUTES=300 ../bin/soak_tests --gtest_filter='Seeds/*'
+//
+// A failure names its seed and minutes, and the same line in build/check/tests replays it.
 
 #include "soak/Soak.h"
 
