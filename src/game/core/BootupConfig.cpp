@@ -4,6 +4,14 @@ namespace game {
 
 namespace {
 
+/// Every later request goes there, so one without a host would fail each of them until a restart.
+bool namesAHost(std::string_view url) {
+    for (const std::string_view scheme : {"http://", "https://"})
+        if (url.starts_with(scheme))
+            return url.size() > scheme.size() && url[scheme.size()] != '/';
+    return false;
+}
+
 /// A time-out below a second would fail every request at once.
 int timeOut(const Field& seconds, int fallback) {
     const int whole = seconds.integerOr(0);
@@ -15,8 +23,8 @@ int timeOut(const Field& seconds, int fallback) {
 BootupConfig BootupConfig::read(const Field& answer) {
     const BootupConfig defaults;
     const Field gateway = answer["amf_smartGate_url"];
-    if (gateway.text().empty())
-        gateway.refuse("is empty");
+    if (!namesAHost(gateway.text()))
+        gateway.refuse("names no host");
     return {
         .gatewayUrl = gateway.text(),
         .errorLogUrl = answer["error_log_url"].textOr(""),

@@ -6,11 +6,13 @@
 using namespace game;
 
 TEST(BootupConfig, NeedsAGatewayAndKeepsItsTimeOutsSane) {
-    for (const char* text : {"[]", "{}", R"({"amf_smartGate_url": ""})"})
+    for (const char* text : {"[]", "{}", R"({"amf_smartGate_url": ""})", R"({"amf_smartGate_url": "g"})",
+                             R"({"amf_smartGate_url": "http:0/127.0.0.1:80/lmc/gateway"})",
+                             R"({"amf_smartGate_url": "https:///lmc/gateway"})"})
         EXPECT_THROW(BootupConfig::read(Field::parse(text)), BadData) << text;
 
-    const BootupConfig config = BootupConfig::read(
-        Field::parse(R"({"amf_smartGate_url": "g", "amf_dfault_delay": "5.9", "amf_istore_delay": 0.5})"));
+    const BootupConfig config = BootupConfig::read(Field::parse(
+        R"({"amf_smartGate_url": "https://g", "amf_dfault_delay": "5.9", "amf_istore_delay": 0.5})"));
     EXPECT_EQ(config.AMF_DEFAULT_DELAY, 5);
     EXPECT_EQ(config.AMF_ISTORE_DELAY, 15);
 }
