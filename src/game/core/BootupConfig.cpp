@@ -4,7 +4,8 @@ namespace game {
 
 namespace {
 
-/// Every later request goes there, so one without a host would fail each of them until a restart.
+/// The game's requests and its documents go there, so one without a host would fail each of them until a
+/// restart.
 bool namesAHost(std::string_view url) {
     for (const std::string_view scheme : {"http://", "https://"})
         if (url.starts_with(scheme))
@@ -22,15 +23,16 @@ int timeOut(const Field& seconds, int fallback) {
 
 BootupConfig BootupConfig::read(const Field& answer) {
     const BootupConfig defaults;
-    const Field gateway = answer["amf_smartGate_url"];
-    if (!namesAHost(gateway.text()))
-        gateway.refuse("names no host");
+    const Field gateway = answer["amf_smartGate_url"], resources = answer["base_res_url"];
+    for (const Field& url : {gateway, resources})
+        if (!namesAHost(url.text()))
+            url.refuse("names no host");
     return {
         .gatewayUrl = gateway.text(),
         .errorLogUrl = answer["error_log_url"].textOr(""),
         .AMF_DEFAULT_DELAY = timeOut(answer["amf_dfault_delay"], defaults.AMF_DEFAULT_DELAY),
         .AMF_ISTORE_DELAY = timeOut(answer["amf_istore_delay"], defaults.AMF_ISTORE_DELAY),
-        .BASE_RES_URL = answer["base_res_url"].textOr(""),
+        .BASE_RES_URL = resources.text(),
         .LOCALE_URL = answer["locale_url"].textOr(""),
         .GAME_SETUP_URL = answer["game_setup_url"].textOr(""),
         .BASE_CALLBACK_URL = answer["base_callback_url"].textOr(""),

@@ -1,18 +1,34 @@
 #include "game/core/BootupConfig.h"
 #include "game/core/GameSetup.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 using namespace game;
 
-TEST(BootupConfig, NeedsAGatewayAndKeepsItsTimeOutsSane) {
-    for (const char* text : {"[]", "{}", R"({"amf_smartGate_url": ""})", R"({"amf_smartGate_url": "g"})",
-                             R"({"amf_smartGate_url": "http:0/127.0.0.1:80/lmc/gateway"})",
-                             R"({"amf_smartGate_url": "https:///lmc/gateway"})"})
+TEST(BootupConfig, NeedsItsHostsAndKeepsItsTimeOutsSane) {
+    for (const char* text : {"[]", "{}"})
         EXPECT_THROW(BootupConfig::read(Field::parse(text)), BadData) << text;
+    // The gateway and the resource host, as the answer gives them.
+    const std::pair<const char*, const char*> urls[] = {
+        {R"("https://g")", "null"},
+        {"null", R"("http://r/res")"},
+        {R"("")", R"("http://r/res")"},
+        {R"("g")", R"("http://r/res")"},
+        {R"("https://g")", "7"},
+        {R"("https://g")", R"("/res")"},
+        {R"("http:0/127.0.0.1:80/lmc/gateway")", R"("http://r/res")"},
+        {R"("https:///lmc/gateway")", R"("http://r/res")"},
+    };
+    for (const auto& [gateway, resources] : urls) {
+        const std::string text =
+            fmt::format(R"({{"amf_smartGate_url": {}, "base_res_url": {}}})", gateway, resources);
+        EXPECT_THROW(BootupConfig::read(Field::parse(text)), BadData) << text;
+    }
 
     const BootupConfig config = BootupConfig::read(Field::parse(
-        R"({"amf_smartGate_url": "https://g", "amf_dfault_delay": "5.9", "amf_istore_delay": 0.5})"));
+        R"({"amf_smartGate_url": "https://g", "base_res_url": "http://r", "amf_dfault_delay": "5.9",
+            "amf_istore_delay": 0.5})"));
     EXPECT_EQ(config.AMF_DEFAULT_DELAY, 5);
     EXPECT_EQ(config.AMF_ISTORE_DELAY, 15);
 }
