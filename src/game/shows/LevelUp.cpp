@@ -29,15 +29,19 @@ void LevelUp::drawPopup() {
     if (app.globals.MEGAWIN_ASSETS)
         add(make<Halo>(app, texture("rayHalo"), Point{Vars::rayX, Vars::rayY}));
     add(image("LevelUp_Base")).at(Vars::popupBaseX, Vars::popupBaseY);
+    drawTexts();
     add(image("Chips_LevelUp")).at(Vars::chipsX, Vars::chipsY);
     add(shareBox(assets, app.globals.LEVELUP_FEED_PUBLISH)).at(Vars::tickBtnX, Vars::tickBtnY);
+    add(label(shareCaption, font::regular, Vars::tickLabelTxtWidth, Vars::tickLabelTxtHeight,
+              Vars::tickLabelTxtSize))
+        .at(Vars::tickLabelTxtX, Vars::tickLabelTxtY)
+        .aligned(Align::Left);
     add(button("Cross_BTN")).at(Vars::closeBtnX, Vars::closeBtnY).onTap([this] { closeLevelUp(); });
     add(button("Collect_Reward_BTN_01", "Collect_Reward_BTN_02"))
         .at(Vars::collectBtnX, Vars::collectBtnY)
         .onTap([this] { collectReward(); });
     // The lights ring the controls, so their picture covers them.
     add(animation("Light_", 5)).at(Vars::levelUpLightsX, Vars::levelUpLightsY).untouchable();
-    drawTexts();
     if (app.globals.LEVELUP_NEWMAXBET_UNLOCKED && !app.machine.betpLine.empty())
         drawNewBet(app.machine.betpLine.back());
     playSound("applause", 0.5);
@@ -59,10 +63,6 @@ void LevelUp::drawTexts() {
         .at(Vars::rewardValueTxtX, Vars::rewardValueTxtY)
         .aligned(Align::Left)
         .colored(valueColor);
-    add(label(shareCaption, font::regular, Vars::tickLabelTxtWidth, Vars::tickLabelTxtHeight,
-              Vars::tickLabelTxtSize))
-        .at(Vars::tickLabelTxtX, Vars::tickLabelTxtY)
-        .aligned(Align::Left);
 }
 
 void LevelUp::drawNewBet(double bet) {

@@ -30,25 +30,25 @@ void MiniGameWin::drawGameOver(double winAmt, const std::string& hideGamekey) {
         .at(Vars::backToSlotsX, Vars::backToSlotsY)
         .onTap([this, hideGamekey] { disposeMinigame(hideGamekey); });
     add(image("YouWin_Chips")).at(Vars::chipsX, Vars::chipsY);
+    drawAmount(winAmt);
     add(shareBox(app.machine.assets, app.globals.ROOMUNLOCK_FEED_PUBLISH))
         .at(Vars::checkBoxBtnX, Vars::checkBoxBtnY);
-    drawTexts(winAmt);
-    if (winAmt > 0)
-        playSound("applause", 0.5);
+    add(label(shareCaption, font::bold, Vars::tickLabelTxtWidth, Vars::tickLabelTxtHeight,
+              Vars::tickLabelTxtSize))
+        .at(Vars::tickLabelTxtX, Vars::tickLabelTxtY)
+        .aligned(Align::Left);
 }
 
-void MiniGameWin::drawTexts(double winAmt) {
+void MiniGameWin::drawAmount(double winAmt) {
     const char* title = winAmt > 0 ? "Congratulations! Bonus Game Won." : "Oops! Better luck next round.";
+    if (winAmt > 0)
+        playSound("applause", 0.5);
     add(label(title, font::bold, Vars::titleWidth, Vars::titleHeight, Vars::titleSize))
         .at(Vars::titleX, Vars::titleY);
     add(label(wholeText(winAmt), font::impact, Vars::chipsRewardWidth, Vars::chipsRewardHeight,
               Vars::chipsRewardSize))
         .at(Vars::chipsRewardX, Vars::chipsRewardY)
         .colored(amountColor);
-    add(label(shareCaption, font::bold, Vars::tickLabelTxtWidth, Vars::tickLabelTxtHeight,
-              Vars::tickLabelTxtSize))
-        .at(Vars::tickLabelTxtX, Vars::tickLabelTxtY)
-        .aligned(Align::Left);
 }
 
 void MiniGameWin::disposeMinigame(const std::string& hideGamekey) {

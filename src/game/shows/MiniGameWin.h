@@ -14,7 +14,8 @@ public:
     void drawGameOver(double winAmt, const std::string& hideGamekey);
 
 private:
-    void drawTexts(double winAmt);
+    /// The title that suits the amount, and the amount.
+    void drawAmount(double winAmt);
     void disposeMinigame(const std::string& hideGamekey);
 };
 
