@@ -6,6 +6,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include <algorithm>
 #include <charconv>
 
 namespace app {
@@ -55,9 +56,16 @@ void addRunOptions(CLI::App& parser, Options& options) {
 
 void addPublisherOptions(CLI::App& parser, game::Settings& settings) {
     const auto add = [&](const char* flag, std::string& value, const char* help) {
-        parser.add_option(flag, value, help)->capture_default_str()->group("Publisher");
+        return parser.add_option(flag, value, help)->capture_default_str()->group("Publisher");
     };
-    add("--analytics-key", settings.analyticsKey, "Starts the analytics sessions");
+    add("--analytics-key", settings.analyticsKey, "Starts the analytics sessions")
+        ->type_name("KEY")
+        ->check([](const std::string& key) {
+            const bool fits = key.size() == 20 && std::ranges::all_of(key, [](char c) {
+                                  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+                              });
+            return fits ? std::string() : "\"" + key + "\" is no key of 20 capital letters and digits";
+        });
     add("--store-id", settings.storeId, "The game's identifier in the Play Store");
     add("--product-prefix", settings.productPrefix, "Stands before a pack's id in the App Store");
     add("--billing-key", settings.billingKey, "For Google Play billing");

@@ -60,14 +60,15 @@ TEST_F(Options, AFlagHoldsOverTheEnvironmentAndThatOverTheFile) {
     set("LARKMOOR_STORE_ID", "environment");
     set("LARKMOOR_FULLSCREEN", "1");
 
-    const app::Options options =
-        app::readOptions({"--seed", "3", "--host", "https://a.example/", "lmc://x?y=1"});
+    const app::Options options = app::readOptions({"--seed", "3", "--host", "https://a.example/",
+                                                   "--analytics-key", "K7PQ2MZX4R9TNB3WYC8D", "lmc://x?y=1"});
     EXPECT_EQ(options.seed, 3u);
     EXPECT_EQ(options.settings.storeId, "environment");
     EXPECT_FALSE(options.settings.android);
     EXPECT_TRUE(options.fullscreen);
     EXPECT_EQ(options.settings.host, "https://a.example");
     EXPECT_EQ(options.settings.invokeArgument, "lmc://x?y=1");
+    EXPECT_EQ(options.settings.analyticsKey, "K7PQ2MZX4R9TNB3WYC8D");
 }
 
 TEST_F(Options, ABadValueIsNamed) {
@@ -76,6 +77,7 @@ TEST_F(Options, ABadValueIsNamed) {
         {{"--seed", "-1"}, "--seed"},
         {{"--seed", "12x"}, "12x"},
         {{"--host", "file:///etc"}, "--host"},
+        {{"--analytics-key", "key-of-this-build"}, "key-of-this-build"},
         {{"--colour"}, "--colour"},
         {{"--config", folder.path() + "/none.conf"}, "none.conf"},
         {{"--config", writeConfig("platfrom = \"ios\"\n")}, "platfrom"}};
