@@ -113,7 +113,11 @@ MenuButton& Popups::addPopupButton(const PopupKind& kind) {
 
 void Popups::setupButtons() {
     addPopupButton(invite);
-    addButton(login).onTap([this] { navigate("logout"); });
+    MenuButton& fbLogin = addButton(login);
+    fbLogin.onTap([this, &fbLogin] {
+        fbLogin.setLit(true);
+        navigate("logout");
+    });
     add(button("guestEditBtn")).at(Vars::profileImageEditX, Vars::profileImageEditY).onTap([this] {
         navigate("showEditProfile");
     });
