@@ -20,6 +20,14 @@ std::vector<LeaderboardEntry> readLeaderboard(const Field& list) {
     return entries;
 }
 
+/// Off when it is missing; neither on nor off when it is something else.
+std::optional<bool> readSwitch(const Field& value) {
+    const double number = value.numberOr(0);
+    if (number == 0 || number == 1)
+        return number == 1;
+    return {};
+}
+
 std::string rankOf(const std::vector<LeaderboardEntry>& leaders, const std::optional<std::string>& id) {
     for (std::size_t rank = leaders.size(); rank > 0; --rank)
         if (leaders[rank - 1].id == id)
@@ -49,7 +57,7 @@ UserState UserState::read(const Field& answer) {
         .bonusChips = user["bonus_chips"].number(),
         .coins = user["coins"].numberOr(0),
         .coinsPerChip = coinsPerChip > 0 ? coinsPerChip : 1,
-        .convertsCoins = user["cov_coins"].integerOr(0) == 1,
+        .convertsCoins = readSwitch(user["cov_coins"]),
         .created = stats["crt_tstamp"].numberOr(0),
         .serverTime = answer["server_time"].numberOr(0),
         .totalWon = std::max(stats["total_won"].numberOr(0), 0.0),

@@ -14,7 +14,7 @@ struct UserState {
     double xpStart = 0, xpEnd = 0, levelReward = 0;
     double bonusTimeLeft = 0, bonusChips = 0;
     double coins = 0, coinsPerChip = 1;
-    bool convertsCoins = false;
+    std::optional<bool> convertsCoins = false;
     double created = 0, serverTime = 0, totalWon = 0, totalSpins = 0;
     bool music = true, sounds = true, notification = false;
     std::optional<FeedValues> feedValues;

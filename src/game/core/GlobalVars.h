@@ -97,7 +97,8 @@ struct GlobalVars {
     double LMC_AC_BALANCE = 0;
     double LMC_BONUSTIME_LEFT = 0, LMC_BONUSCHIPS = 0;
     double COINS_BLC = 0;
-    bool COINSTOCHIPS_AUTO_CONVERT = false;
+    /// Whether accepted gift coins become chips at once. Empty when the user state held neither 0 nor 1.
+    std::optional<bool> COINSTOCHIPS_AUTO_CONVERT = false;
     /// Coins per chip, above 0.
     double COINSTOCHIPS_RATIO = 1;
     double PLAYER_CREATED = 0, PLAYER_SERVERTIME = 0;

@@ -55,10 +55,13 @@ void coinChipsConversionPopup::drawSwitch() {
             .inTurn(app.popups.coinRequests)
             .makeCall("Progress.covtConsStats", {{"status", on ? 1 : 0}});
     };
-    add(make<CheckBox>(texture("CheckBox"), texture("CheckBox_selected"),
-                       app.globals.COINSTOCHIPS_AUTO_CONVERT, store, texture("CheckBox")))
-        .at(Vars::checkBoxX, Vars::checkBoxY)
-        .sized(Vars::checkBoxSize, Vars::checkBoxSize);
+    const std::optional<bool> autoConvert = app.globals.COINSTOCHIPS_AUTO_CONVERT;
+    CheckBox& box = add(make<CheckBox>(texture("CheckBox"), texture("CheckBox_selected"),
+                                       autoConvert.value_or(false), store, texture("CheckBox")))
+                        .at(Vars::checkBoxX, Vars::checkBoxY)
+                        .sized(Vars::checkBoxSize, Vars::checkBoxSize);
+    // A switch that is neither on nor off is not the player's to turn.
+    box.enabled = autoConvert.has_value();
     add(label("Convert Coins automatically to Chips.", font::regular, Vars::checkBoxLblWidth,
               Vars::checkBoxLblHeight, Vars::checkBoxLblSize))
         .at(Vars::checkBoxLblX, Vars::checkBoxLblY)

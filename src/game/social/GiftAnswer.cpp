@@ -35,7 +35,7 @@ void answerGift(App& app, const PendingGift& gift, GiftChoice choice, Callback o
         return;
     const bool accepted = choice != GiftChoice::Ignore;
     // The server goes by the switch as it stands now: a later change waits for this answer.
-    const bool converts = app.globals.COINSTOCHIPS_AUTO_CONVERT;
+    const bool converts = app.globals.COINSTOCHIPS_AUTO_CONVERT == true;
     const auto handleAnswer = [&app, accepted, converts,
                                onNoCoins = std::move(onNoCoins)](const Field& answer) {
         const double coins = accepted ? answer["coins"].numberOr(0) : 0;

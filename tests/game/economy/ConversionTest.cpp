@@ -39,4 +39,13 @@ TEST_F(ConversionTest, KeepsTheCoinsOnAnAnswerWithoutChips) {
     EXPECT_EQ(rig.app().globals.COINS_BLC, 500);
 }
 
+TEST(Conversion, LeavesASwitchThatIsNeitherOnNorOffAlone) {
+    Rig rig;
+    rig.rewrite("User.get", [](net::Json& answer) { answer["user_info"]["cov_coins"] = 2; });
+    rig.run("include common/guest.inc\n wait 0.5");
+    rig.runtime().stage.content().add(make<coinChipsConversionPopup>(rig.app()));
+    rig.run("until Convert Now\n tap CheckBox\n wait 1\n absent CheckBox_selected");
+    EXPECT_TRUE(rig.sent("Progress.covtConsStats").empty());
+}
+
 } // namespace
