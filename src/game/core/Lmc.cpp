@@ -51,7 +51,7 @@ public:
     Callback connectionLost, noResult;
     bool leadsToLogout = false;
 
-    void start(std::string action, amf::Members parameters, Call* predecessor) {
+    void start(std::string action, std::optional<amf::Members> parameters, Call* predecessor) {
         action_ = std::move(action);
         parameters_ = std::move(parameters);
         if (predecessor && predecessor->unfinished_.alive())
@@ -86,7 +86,9 @@ private:
                                           {"build_minor", GlobalVars::BUILD_MINOR},
                                           {"device_version", globals.DEVICE_VERSION},
                                           {"lang", globals.LANG}}};
-        const amf::Array request{.elements = {action_, amf::Array{.members = parameters_}}};
+        amf::Array request{.elements = {action_}};
+        if (parameters_)
+            request.elements.emplace_back(amf::Array{.members = *parameters_});
         return amf::Array{.members = {{"meta", meta}, {"requests", amf::Array{.elements = {request}}}}};
     }
 
@@ -197,7 +199,7 @@ private:
     Lifetime unfinished_ = app_.login.lifetime();
     std::shared_ptr<Call> successor_;
     std::string action_;
-    amf::Members parameters_;
+    std::optional<amf::Members> parameters_;
     int mySeqId_ = 0;
     int retries_ = 0;
     Timer callTimer_;
@@ -235,6 +237,14 @@ Lmc& Lmc::inTurn(Queue& queue) {
 }
 
 void Lmc::makeCall(const std::string& action, amf::Members parameters) {
+    send(action, std::move(parameters));
+}
+
+void Lmc::makeCall(const std::string& action) {
+    send(action, std::nullopt);
+}
+
+void Lmc::send(const std::string& action, std::optional<amf::Members> parameters) {
     const auto predecessor = queue_ ? std::exchange(queue_->last_, call_).lock() : nullptr;
     call_->start(action, std::move(parameters), predecessor.get());
 }

@@ -4,6 +4,8 @@
 #include "game/core/Vocabulary.h"
 #include "net/Amf.h"
 
+#include <optional>
+
 namespace game {
 
 class App;
@@ -44,9 +46,13 @@ public:
     /// It is sent only when the requests before it in the queue have ended.
     Lmc& inTurn(Queue& queue);
 
-    void makeCall(const std::string& action, net::amf::Members parameters = {});
+    void makeCall(const std::string& action, net::amf::Members parameters);
+    /// The request holds the action alone, without even an empty map.
+    void makeCall(const std::string& action);
 
 private:
+    void send(const std::string& action, std::optional<net::amf::Members> parameters);
+
     std::shared_ptr<Call> call_;
     Queue* queue_ = nullptr;
 };

@@ -59,7 +59,7 @@ void LoginBonus::bonusReadyClicked() {
     Lmc(app, scope())
         .on(LmcUserEvent::LMC_LOGINBONUS_RECEIVED, [this](const Field&) { handleLoginBonusReceived(); })
         .onFailure([this] { bonusReady_->enabled = true; })
-        .makeCall("Progress.rwdBonus");
+        .makeCall("Progress.rwdBonus", {});
 }
 
 void LoginBonus::handleLoginBonusReceived() {

@@ -71,6 +71,19 @@ TEST_F(LmcTest, TheEnvelopeNamesItsMembersInOrder) {
     EXPECT_THAT(metaOf("Request.getAllReq", "trans_sig"), ElementsAre(2));
 }
 
+TEST_F(LmcTest, SendsAnEmptyMapOnlyWhenItIsAskedFor) {
+    const auto partsOf = [this](const std::string& action) {
+        const auto call = net::remoting::readCall(rig.sent(action).at(0).body);
+        const auto* requests = call->argument.member("requests")->as<amf::Array>();
+        return requests->elements.at(0).as<amf::Array>()->elements.size();
+    };
+    Lmc(rig.app(), sender).makeCall("UserGamble.claim");
+    Lmc(rig.app(), sender).makeCall("Progress.rwdBonus", {});
+    rig.wait(1);
+    EXPECT_EQ(partsOf("UserGamble.claim"), 1);
+    EXPECT_EQ(partsOf("Progress.rwdBonus"), 2);
+}
+
 TEST_F(LmcTest, GivesUpAfterThreeTimeOutsOfItsAction) {
     const std::pair<const char*, double> cases[] = {{"Gstore.get", 12}, {"Istore.get", 45}};
     for (const auto& [action, seconds] : cases) {
