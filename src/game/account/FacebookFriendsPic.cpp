@@ -31,7 +31,8 @@ void FacebookFriendsPic::addFriendsPicTextures(const Scope& scope, int index, co
 Texture FacebookFriendsPic::pictureOn(const std::string& symbol) const {
     Texture picture;
     for (const auto& entry : app_.globals.ZUVIR_SYMBOL_TEXTURE)
-        if (entry && entry->symbol == symbol)
+        // A picture that could not be had leaves the symbol to an earlier friend's.
+        if (entry && entry->texture && entry->symbol == symbol)
             picture = entry->texture;
     return picture;
 }

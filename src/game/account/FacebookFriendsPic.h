@@ -18,7 +18,7 @@ public:
     /// long leaves an entry without a texture. `onFull` runs when this entry is the last that was missing.
     void addFriendsPicTextures(const Scope& scope, int index, const std::string& id, int size,
                                const std::string& symbol, Callback onFull) const;
-    /// Of the last entry for that symbol. Empty when there is none, or its picture could not be had.
+    /// Of the last entry for that symbol whose picture came. Empty when there is none.
     Texture pictureOn(const std::string& symbol) const;
 
 private:

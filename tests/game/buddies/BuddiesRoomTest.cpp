@@ -93,6 +93,29 @@ TEST_F(BuddiesRoom, PicturesThatNeverComeGiveWayToPlaceholdersAndAreDroppedWhenL
                                      [](const auto& entry) { return entry.has_value(); }));
 }
 
+TEST_F(BuddiesRoom, ASymbolOfTwoFriendsShowsTheLaterUnlessItsPictureFails) {
+    rig.rewrite("Machine.getConfig", [](net::Json& answer) {
+        net::Json& records = answer["user_info"]["frn_inf"]["frnds_info"];
+        records[11]["sym"] = records[0]["sym"];
+    });
+    const std::vector<FriendSymbol> friends = rig.app().machine.machineConfig.friends;
+    const std::string earlier = "picture:" + friends[0].friend_id, later = "picture:" + friends[11].friend_id;
+    const auto openPaytable = [this] {
+        enterAgain();
+        rig.run("until Edit_01_Buddies\ntap PayTable_BTN_01_Buddies\nuntil 3 - 6 Free Spins");
+    };
+
+    openPaytable();
+    EXPECT_TRUE(rig.sees(later));
+    EXPECT_FALSE(rig.sees(earlier));
+
+    rig.rewriteHttp(friends[11].friend_id + "/picture",
+                    [](net::HttpResponse& response) { response.status = 404; });
+    rig.run("tap backtoGame\ngone PaytableBg");
+    openPaytable();
+    EXPECT_TRUE(rig.sees(earlier));
+}
+
 TEST_F(BuddiesRoom, AShortListOpensTheRoomAndAsksForAWholeOne) {
     rig.rewrite("Machine.getConfig",
                 [](net::Json& answer) { answer["user_info"]["frn_inf"]["frnds_info"].erase(11); });
