@@ -84,8 +84,10 @@ void Paytable::drawText(Group& scrollSprite, const PaytableStrip::Text& text) {
     using Kind = PaytableStrip::Text::Kind;
     TextStyle look = text.kind == Kind::Heading ? style(font::impact, text.size, style_.titleColor)
                                                 : style(font::bold, text.size, style_.contentColor);
-    if (text.kind == Kind::Heading)
+    if (text.kind == Kind::Heading) {
         look.outline = headingOutline;
+        look.shrinkToFit = style_.headingsShrink;
+    }
     if (text.kind == Kind::Pay) {
         look.align = Align::Left;
         look.shrinkToFit = false;

@@ -52,6 +52,7 @@ PaytableStyle PaytableStyle::buddies() {
             .boundWidth = LobbyScreenVars::roomTabBoundZuVirWidth,
             .explainsBonus = false,
             .jackpotByRecord = false,
+            .headingsShrink = false,
             .jackpotImage = {Vars::jackpotImageZuVirX, Vars::jackpotImageY},
             .jackpotRule = {Vars::jackpotMsgTxtZuVirX, Vars::jackpotMsgTxtY},
             .scatterHeading = {Vars::scatterTxtZuVirX, Vars::scatterTxtZuVirY},

@@ -17,6 +17,8 @@ struct PaytableStyle {
     bool explainsBonus = true;
     /// A symbol's record makes it the jackpot symbol, as a line pay that wins the jackpot always does.
     bool jackpotByRecord = true;
+    /// The headings give up font size to fit their boxes.
+    bool headingsShrink = true;
 
     Point jackpotImage, jackpotRule;
     Point scatterHeading, scatterImage, freeSpins, scatterRule;
