@@ -60,10 +60,12 @@ void TickList::drawEntry(const ScrollList::Cell& cell) {
 }
 
 void TickList::tick(const std::string& id, bool ticked) {
+    std::vector<std::string>& selected = app.globals.selectedfriends;
+    // A friend listed twice has two boxes, and each stands for one entry.
     if (ticked)
-        app.globals.selectedfriends.push_back(id);
-    else
-        std::erase(app.globals.selectedfriends, id);
+        selected.push_back(id);
+    else if (const auto entry = std::ranges::find(selected, id); entry != selected.end())
+        selected.erase(entry);
     onTick_();
 }
 
