@@ -63,21 +63,21 @@ RoomRules buddiesRules() {
 
 VaDizUvoze::VaDizUvoze(App& app) : Machine(app, {buddiesSkin(), buddiesRules()}) {}
 
-void VaDizUvoze::beforeArt(Callback loadArt) {
+void VaDizUvoze::beforeBuild(Callback ready) {
     GlobalVars& globals = app.globals;
     globals.ZUVIR_SYMBOL.clear();
     globals.ZUVIR_SYMBOL_TEXTURE = {};
     const std::vector<FriendSymbol>& friends = app.machine.machineConfig.friends;
     if (friends.empty())
-        return loadArt();
+        return ready();
 
     const int count = std::min(static_cast<int>(friends.size()), FriendSymbolList::size);
     // Nobody waits for the pictures that a short list lacks.
     std::fill(globals.ZUVIR_SYMBOL_TEXTURE.begin() + count, globals.ZUVIR_SYMBOL_TEXTURE.end(),
               SymbolPicture{});
-    const auto handleAllFriendsPicLoaded = [this, count, loadArt] {
+    const auto handleAllFriendsPicLoaded = [this, count, ready] {
         app.globals.ZUVIR_SLOTS_SET = count == FriendSymbolList::size;
-        after(0.1, loadArt);
+        after(0.1, ready);
     };
     for (int position = 0; position < count; ++position) {
         const auto& [sym, friend_id] = friends[position];

@@ -12,7 +12,7 @@ public:
 
 private:
     /// Waits until each friend's picture has come, failed or timed out.
-    void beforeArt(Callback loadArt) override;
+    void beforeBuild(Callback ready) override;
     Ref<Node> makeCell(const std::string& symbol) override;
     void afterBuild(Node& furniture) override;
 

@@ -70,18 +70,23 @@ void Machine::handleLMCMachine(MachineConfig config) {
     if (config.scatterSymbol.empty())
         config.scatterSymbol = app.machine.machineConfig.scatterSymbol;
     app.machine.machineConfig = std::move(config);
-    beforeArt(scope().guard([this] { loadArt(); }));
-}
-
-void Machine::loadArt() {
-    const auto loaded = [this] {
+    // The art loads while the room gathers what else it needs, and the reels are built when both are in.
+    struct Awaited {
+        bool art = true, room = true;
+    };
+    const auto awaited = std::make_shared<Awaited>();
+    const auto buildWhenIn = [this, awaited](bool Awaited::*arrived) {
+        (*awaited).*arrived = false;
+        if (awaited->art || awaited->room)
+            return;
         loading_->dispose();
         loading_ = {};
         app.lobby.assets.removeTexture(app.globals.ROOM_ID);
         drawGame();
     };
-    loadRoomAssets(app, scope(), kind_.skin, loaded,
+    loadRoomAssets(app, scope(), kind_.skin, scope().guard([buildWhenIn] { buildWhenIn(&Awaited::art); }),
                    [this](double fraction) { loading_->setProgress(fraction); });
+    beforeBuild(scope().guard([buildWhenIn] { buildWhenIn(&Awaited::room); }));
 }
 
 void Machine::drawGame() {

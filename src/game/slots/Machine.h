@@ -34,8 +34,9 @@ public:
 protected:
     Machine(App& app, RoomKind kind);
 
-    /// The configuration is in. The loading view stays until `loadArt` is called.
-    virtual void beforeArt(Callback loadArt) { loadArt(); }
+    /// The configuration is in and the art is on its way. The loading view stays, and the reels wait, until
+    /// the art is in and `ready` has been called.
+    virtual void beforeBuild(Callback ready) { ready(); }
     /// Runs for every symbol that scrolls into a reel's window, some sixty times a second in a spin.
     virtual Ref<Node> makeCell(const std::string& symbol);
     /// What is added to `furniture` lies over the controls, and under the lines, the shows and the popups.
@@ -46,7 +47,6 @@ protected:
 private:
     void onAddedToStage() override;
     void handleLMCMachine(MachineConfig config);
-    void loadArt();
     void drawGame();
     Reels& bgLoad();
     void drawScenery(const std::vector<Scenery>& pictures);
