@@ -103,9 +103,11 @@ std::vector<PendingGift> readPendingGifts(const Field& answer, double coinsPerGi
     std::vector<PendingGift> gifts;
     for (const Field& request : answer["result"].values()) {
         const Field sender = Field::tryParse(request["json"].textOr(""))["from"];
-        const double id = request["id"].numberOr(-1);
+        // The server takes the id back as a 32-bit integer.
+        const int id = request["id"].integerOr(-1);
         if (id >= 0 && !sender["id"].textOr("").empty())
-            gifts.push_back({id, coinsPerGift, sender["name"].textOr(""), sender["id"].text()});
+            gifts.push_back(
+                {static_cast<double>(id), coinsPerGift, sender["name"].textOr(""), sender["id"].text()});
     }
     return gifts;
 }

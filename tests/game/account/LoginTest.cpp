@@ -84,6 +84,7 @@ TEST(Login, ThePreferencesHoldAgainAfterTheBackground) {
 TEST(Login, AGiftThatCannotBeDecodedIsSkipped) {
     const auto gifts = readPendingGifts(Field::parse(R"({"result": [
         {"id": 1, "json": "{"}, {"json": "{\"from\": {\"id\": 5}}"},
+        {"id": 3000000000, "json": "{\"from\": {\"id\": 5, \"name\": \"Bo\"}}"},
         {"id": "3", "json": "{\"from\": {\"id\": 5, \"name\": \"Ann\"}}"}]})"),
                                         100);
     ASSERT_EQ(gifts.size(), 1);
