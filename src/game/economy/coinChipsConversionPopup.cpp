@@ -71,12 +71,12 @@ void coinChipsConversionPopup::drawSwitch() {
 
 void coinChipsConversionPopup::convertCoins() {
     convertBtn_->enabled = false;
+    // The coins on their way are off the balance, so that a popup opened meanwhile can't send them again.
     const double sent = app.globals.COINS_BLC;
-    const auto handleCoinsToChips = [&app = app, sent, shown = coinsShown_, coinsText = coinBlcTxt_,
+    app.globals.COINS_BLC -= sent;
+    const auto handleCoinsToChips = [&app = app, shown = coinsShown_, coinsText = coinBlcTxt_,
                                      chipsText = chipsBlsTxt_](const Field& answer) {
         const double chips = answer["chips"].number();
-        // The coins of a gift that came in meanwhile are still the player's.
-        app.globals.COINS_BLC -= sent;
         showCoins(app);
         if (chips <= 0)
             return;
@@ -85,7 +85,11 @@ void coinChipsConversionPopup::convertCoins() {
     };
     Lmc(app, app.login)
         .on(LmcUserEvent::LMC_COINSTOCHIPS, handleCoinsToChips)
-        .onConnectionLost([&app = app] { showConnectionLost(app); })
+        .onNoResult([&app = app, sent] { app.globals.COINS_BLC += sent; })
+        .onConnectionLost([&app = app, sent] {
+            app.globals.COINS_BLC += sent;
+            showConnectionLost(app);
+        })
         .makeCall("Progress.covtConsToChps", {{"coins", sent}});
 }
 

@@ -2,6 +2,7 @@
 #include "game/core/GlobalVars.h"
 #include "game/core/MenuBarState.h"
 #include "game/economy/coinChipsConversionPopup.h"
+#include "net/Remoting.h"
 #include "support/Rig.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,24 @@ TEST_F(ConversionTest, TakesOnlyTheCoinsSentAndCreditsAfterThePopupHasGone) {
     rig.run("balance 10250\n balance\n server get converts-coins = 1");
     EXPECT_EQ(rig.app().popups.coinBlxTxt.get(), "250");
     EXPECT_EQ(rig.sent("Progress.covtConsToChps").size(), 1);
+}
+
+TEST_F(ConversionTest, APopupOpenedWhileCoinsAreOnTheirWaySendsNoneOfThemAgain) {
+    rig.hold("Progress.covtConsToChps");
+    rig.run("tap ConvertPop_BTN_01\n wait 0.5");
+    popup->dispose();
+    rig.runtime().stage.content().add(make<coinChipsConversionPopup>(rig.app()));
+    rig.run("wait 0.5\n tap ConvertPop_BTN_01");
+    rig.release("Progress.covtConsToChps");
+    rig.run("wait 4\n absent Oops! Something Went Wrong\n balance 10250\n balance");
+    std::vector<double> coinsSent;
+    for (const net::HttpRequest& request : rig.sent("Progress.covtConsToChps")) {
+        const auto call = net::remoting::readCall(request.body);
+        const auto* coins = call->argument.member("requests")->element(0)->element(1)->member("coins");
+        coinsSent.push_back(*coins->as<double>());
+    }
+    EXPECT_EQ(coinsSent, (std::vector<double>{500, 0}));
+    EXPECT_EQ(rig.app().globals.COINS_BLC, 0);
 }
 
 TEST_F(ConversionTest, KeepsTheCoinsOnAnAnswerWithoutChips) {
