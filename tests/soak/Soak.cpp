@@ -114,6 +114,10 @@ void Soak::arrangeAccount() {
 void Soak::comeToRest() {
     note("calm");
     storm_.force = storm_.latency = 0;
+    // A damaged bootup answer that still made sense may have sent the game to addresses that fail for the
+    // rest of the run, or a Facebook player round a loop of logins: only a new start cures that.
+    if (ledger_.misledUntilRestart())
+        restart();
     // What was still on its way may bring an alert or a popup.
     Rest place = findWayOut(session_);
     for (; !ledger_.quiet(); place = findWayOut(session_))
