@@ -24,7 +24,11 @@ Network::Network(const Weather& weather, std::vector<net::HttpRequest>& sent, do
 
 void Network::send(net::HttpRequest request, Done done) {
     sent_.push_back(request);
-    leaving_.push_back({std::move(request), std::move(done)});
+    Trip trip{.request = std::move(request), .done = std::move(done)};
+    // Decided as the game hands it over, so that it counts for the login that sent it.
+    if (weather_.fateOf)
+        trip.fate = weather_.fateOf(trip.request);
+    leaving_.push_back(std::move(trip));
 }
 
 void Network::exchange(double now, double frameSeconds) {
@@ -48,8 +52,6 @@ void Network::exchange(double now, double frameSeconds) {
 }
 
 void Network::depart(Trip trip) {
-    if (weather_.fateOf)
-        trip.fate = weather_.fateOf(trip.request);
     if (weather_.down || trip.fate.road == Fate::Road::Failed)
         return arrived_.push_back(std::move(trip));
     if (trip.fate.road == Fate::Road::Dropped || mentionsAny(trip.request, weather_.dropped))

@@ -45,7 +45,7 @@ struct Weather {
     /// Actions whose answers wait for as long as they are named here.
     std::set<std::string> held;
     std::vector<Rewrite> rewrites;
-    /// Asked once for each request, which it may change. All of the above comes on top.
+    /// Asked once for each request as the game sends it, and may change it. All of the above comes on top.
     std::function<Fate(net::HttpRequest&)> fateOf;
 };
 
