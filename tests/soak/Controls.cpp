@@ -1,6 +1,7 @@
 #include "soak/Controls.h"
 
 #include "engine/TextInput.h"
+#include "game/slots/Reels.h"
 #include "net/Field.h"
 
 #include <algorithm>
@@ -29,6 +30,10 @@ bool looksLikeExit(const driver::Sighting& control) {
 }
 
 bool isSideDoor(const driver::Sighting& control) {
+    // The buddies' faces give under the finger, and do no more.
+    for (const engine::Node* node = control.node; node; node = node->parent())
+        if (dynamic_cast<const game::Reels*>(node))
+            return true;
     return holdsAny(control, {"Settings_01_HUD", "Add_Coin_BTN", "Edit_01_Buddies"});
 }
 

@@ -9,7 +9,8 @@ namespace soak {
 std::string labelOf(const driver::Sighting& control);
 
 bool looksLikeExit(const driver::Sighting& control);
-/// It stays in reach while the reels turn. A machine that could be left only through one would be stuck.
+/// It stays in reach while the reels turn, or leads nowhere. A machine that could be left only through one
+/// would be stuck.
 bool isSideDoor(const driver::Sighting& control);
 
 } // namespace soak
