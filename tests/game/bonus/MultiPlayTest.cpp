@@ -1,8 +1,11 @@
+#include "engine/TextField.h"
 #include "engine/sdl/Handles.h"
 #include "game/bonus/BonusTest.h"
 #include "game/bonus/MiniGameOutcome.h"
+#include "game/core/BetHud.h"
 #include "game/core/Numbers.h"
 #include "game/core/SoundManager.h"
+#include "game/layout/RarevuZiraVars.h"
 
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
@@ -128,6 +131,38 @@ TEST_F(MultiPlay, TheZombieReelStopsWithThePrizePaidOnTheMark) {
             return prize.node->parent() == strip && mark.contains(prize.area.centre());
         }));
     });
+}
+
+TEST_F(MultiPlay, TheZombieReelsFiguresChangeThreeToThreeAndAHalfSecondsAfterEachAnswer) {
+    rig.run(zombieReel.opening);
+    // The total and the last win, in their places on the screen that holds the reel.
+    const Node& screen = *find("Icon_Box").at(0).node->parent()->parent();
+    std::vector<const TextField*> figures;
+    for (const auto& child : screen.children())
+        if (const auto* text = dynamic_cast<const TextField*>(child.get());
+            text && (text->y == RarevuZiraVars::totalWinY || text->y == RarevuZiraVars::winPerSpinY))
+            figures.push_back(text);
+    ASSERT_EQ(figures.size(), 2U);
+    const auto shown = [&] { return std::pair(figures[0]->text(), figures[1]->text()); };
+
+    // Answers that come at different moments of the reel's half-second round: the earliest leaves it
+    // nearly a whole round to run when it is told to stop.
+    const std::pair<std::string, double> plays[] = {{"Green", 0}, {"Violet", 0.2}, {"Indigo", 0.4}};
+    for (const auto& [outcome, late] : plays) {
+        SCOPED_TRACE(outcome);
+        rig.hold("UserMiniGame.play");
+        rig.run("server bonus " + outcome + "\ntap " + zombieReel.control);
+        rig.wait(late);
+        const double before = rig.app().hud.balance();
+        rig.release("UserMiniGame.play");
+        rig.until([&] { return rig.app().hud.balance() != before; });
+        const double answered = rig.runtime().clock.now();
+        const auto beforeStop = shown();
+        rig.until([&] { return shown() != beforeStop; });
+        EXPECT_THAT(rig.runtime().clock.now() - answered, testing::AllOf(testing::Ge(3), testing::Le(3.5)));
+        EXPECT_NE(shown().first, beforeStop.first);
+        EXPECT_NE(shown().second, beforeStop.second);
+    }
 }
 
 TEST_F(MultiPlay, TheWheelShowsItsWinAfterSixSecondsAndThenSpinsAgainWithItsSound) {

@@ -6,6 +6,8 @@
 #include "game/layout/RarevuZiraVars.h"
 #include "game/layout/Slots1GamescreenVars.h"
 
+#include <cmath>
+
 namespace game {
 
 namespace {
@@ -32,6 +34,7 @@ ZombieReel::ZombieReel(App& app, Art art, double wager) : View(app, std::move(ar
 
 void ZombieReel::animateReel() {
     playSound("reelSpin", 1, 999);
+    spinStart_ = app.clock.now();
     tween(*this, secondsPerCopy)
         .from({.x = -2 * copyWidth})
         .to({.x = -copyWidth})
@@ -41,7 +44,9 @@ void ZombieReel::animateReel() {
 
 void ZombieReel::stopOn(MiniGameOutcome outcome, Callback atRest) {
     constexpr double overshoot = -copyWidth + Slots1GamescreenVars::bounceWheels;
-    tween(*this, (overshoot - x) / copyWidth * secondsPerCopy)
+    // It overshoots when the round under way would have ended, however far that leaves it to go.
+    const double restOfRound = secondsPerCopy - std::fmod(app.clock.now() - spinStart_, secondsPerCopy);
+    tween(*this, restOfRound)
         .to({.x = overshoot})
         .ease(Ease::BounceInOut)
         .onEnd([this, outcome, atRest = std::move(atRest)] { reelStopped(outcome, atRest); });

@@ -17,6 +17,8 @@ public:
 
 private:
     void reelStopped(MiniGameOutcome outcome, Callback atRest);
+
+    double spinStart_ = 0;
 };
 
 } // namespace game
