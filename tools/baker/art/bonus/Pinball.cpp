@@ -61,7 +61,6 @@ void floorAndRail(Canvas& c) {
         plate(
             c, slab,
             {.fill = Paint{0x5A1418, comicPalette.dark}, .radius = 20, .rim = 4, .gloss = 0.3, .shadow = 6});
-    text(c, multiplierText(game::MiniGameOutcome::Red), {drain, 688}, {.size = 36, .outline = 0x5C0808});
     emoji(c, "🦸", {50, 682}, 62);
     well(c, {Vars::ballsImageX - 14, intakeY - 29, 320, 60}, 30, 3);
 }
