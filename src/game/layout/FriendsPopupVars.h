@@ -13,6 +13,8 @@ struct FriendsPopupVars {
 
     // Base, badge and title, which every popup of the menu bar has in the same places
     static constexpr Metric popupbaseX = across(84).noTabs(), popupbaseY = down(0).noTabs();
+    /// The band of the base that holds the badge and the title.
+    static constexpr Metric popupbaseBand = down(72).noTabs();
     static constexpr Metric popupBadgeX = across(100), popupBadgeY = down(6);
     static constexpr Metric playerNameX = across(180), playerNameY = down(15);
     static constexpr Metric playerNameWidth = kept(680).noTabs(), playerNameHeight = kept(41, 41.5).noTabs();

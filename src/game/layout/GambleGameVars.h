@@ -8,9 +8,10 @@ struct GambleGameVars {
     // Background, strip and card
     static constexpr Metric bgX = across(0);
 
-    /// The window through which the strip of cards shows, and the strip's place before it moves.
-    static constexpr Metric recX = across(211), recY = down(133);
-    static constexpr Metric recWidth = across(852), recHeight = down(240);
+    /// The window through which the strip of cards shows, and the strip's place before it moves. The
+    /// window is centred on the card that is turned, and wide enough for it and two whole cards each side.
+    static constexpr Metric recX = across(197), recY = down(133);
+    static constexpr Metric recWidth = across(913), recHeight = down(240);
     static constexpr Metric reelRowX = across(-865), reelRowY = down(142);
     static constexpr Metric distanceBWreels = across(185);
     static constexpr Metric cardBtnX = across(579), cardBtnY = down(142);

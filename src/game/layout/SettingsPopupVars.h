@@ -22,17 +22,19 @@ struct SettingsPopupVars {
     static constexpr Metric supportX = across(146).noTabs(), supportY = down(428).noTabs();
 
     // The list
-    /// The sheet beneath the list, which is taller than the base and reaches into the title band.
-    static constexpr Metric listBaseX = across(410).noTabs(), listBaseY = down(23).noTabs();
-    /// The list's window on the stage, for a panel that stands where the menu bar puts it.
-    static constexpr Metric recX = across(486), recY = down(109);
-    static constexpr Metric recWidth = across(616.8).noTabs(), recHeight = down(463.1).noTabs();
+    /// The sheet beneath the list, as high as the base and level with it, below the title band.
+    static constexpr Metric listBaseX = across(410).noTabs(), listBaseY = profileBaseY;
+    /// The list's window on the stage, for a panel that stands where the menu bar puts it: inside the
+    /// sheet, and as tall as five rows.
+    static constexpr Metric recX = across(486), recY = down(171);
+    static constexpr Metric recWidth = across(616.8).noTabs(), recHeight = down(400).noTabs();
     /// How much of a list stays in view at its end; the second is for the friends-to-reel picker.
     static constexpr Metric scrollHeight = down(300);
     static constexpr Metric scroll1Height = down(400);
 
-    // The rows, in the list's own coordinates; the first lies `listMargin` below the window's top.
-    static constexpr Metric listMargin = down(26).noTabs();
+    // The rows, in the list's own coordinates; the first lies `listMargin` below the window's top, so that
+    // the list rests on whole rows at either end.
+    static constexpr Metric listMargin = down(12).noTabs();
     static constexpr Metric lableX = across(26).noTabs(), lableY = down(155.7).noTabs();
     static constexpr Metric lableWidth = across(350).noTabs(), lableHeight = down(530).noTabs();
     static constexpr Metric lableSize = down(36).noTabs();

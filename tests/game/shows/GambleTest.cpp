@@ -1,12 +1,15 @@
 #include "device/Billing.h"
+#include "driver/Sight.h"
 #include "game/core/App.h"
 #include "game/core/GlobalVars.h"
+#include "game/layout/GambleGameVars.h"
 #include "game/shows/GambleCard.h"
 #include "support/Rig.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <set>
 
 using namespace game;
@@ -37,6 +40,22 @@ TEST(GambleCard, FitsTheGuessAndTheOutcome) {
         }
         EXPECT_EQ(drawn, ranks);
     }
+}
+
+TEST(Gamble, DealsFiveWholeCardsIntoATrayCentredOnTheOneItTurns) {
+    Rig rig;
+    rig.run("server gamble win\n include common/gamble.inc\n until arrowHigh");
+    std::vector<driver::Sighting> backs = driver::find(rig.runtime().stage, "cardBack");
+    ASSERT_EQ(backs.size(), 5u);
+    std::ranges::sort(backs, {}, [](const driver::Sighting& back) { return back.area.x; });
+    for (const driver::Sighting& back : backs)
+        EXPECT_EQ(back.area, back.node->stageBounds())
+            << "the card at x " << back.area.x << " shows " << back.area.width << " pixels";
+
+    const engine::Rect turned = backs[2].area;
+    EXPECT_EQ(turned.x, GambleGameVars::cardBtnX);
+    const engine::Rect tray = *backs[0].node->parent()->parent()->clip();
+    EXPECT_EQ(tray.x + tray.width / 2, turned.x + turned.width / 2);
 }
 
 TEST(Gamble, GivesTakeBackWhenTheRetryIsCancelled) {

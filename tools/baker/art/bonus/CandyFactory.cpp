@@ -180,9 +180,6 @@ void factory(Canvas& c) {
     drippingChocolate(c);
     vignette(c, c.box(), 0.3);
 
-    const Point tray = outlet.moved(0, 2 * Vars::bingoBallRollout);
-    plate(c, around(tray, 252, 92), {.fill = silver, .radius = pill, .rim = 0, .shadow = 6});
-    well(c, around(tray, 236, 78), 39, 2, {0x3A1040, 0x7C2C84});
     prizes(c);
     text(c, "Dezad Erudaru", {card.centre().x, 104},
          {.size = 92,

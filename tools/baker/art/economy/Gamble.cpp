@@ -101,7 +101,8 @@ void table(Canvas& c) {
     c.stroke(edge, gold, 6);
 
     const Rect slot{Vars::recX - 8, Vars::recY - 6, Vars::recWidth + 16, cardHeight + 28};
-    plate(c, slot.inset(-16, -2), {.fill = wood, .radius = 24, .gloss = 0.3, .shadow = 8});
+    const Rect tray = slot.inset(-16, -2);
+    plate(c, tray, {.fill = wood, .radius = 24, .gloss = 0.3, .shadow = 8});
     well(c, slot, 12, 5, {felt.dark, 0x0A4226});
     const Point card{Vars::cardBtnX + cardWidth / 2, Vars::cardBtnY + cardHeight / 2};
     c.clip(slot.inset(5), [&] {
@@ -119,8 +120,9 @@ void table(Canvas& c) {
     text(c, "LOW: 2 TO 7", {236, 598}, {.size = 24, .outline = felt.dark});
     text(c, "HIGH: 8 TO K", {1044, 598}, {.size = 24, .outline = felt.dark});
     text(c, "AN ACE ALWAYS WINS", {c.centre().x, 656}, {.size = 24, .fill = gold, .outline = felt.dark});
-    riches::chipHeap(c, {96, 318}, 24);
-    riches::chipHeap(c, {1180, 318}, 24);
+    // In the middle of the room either side of the tray.
+    riches::chipHeap(c, {tray.x / 2, 318}, 20);
+    riches::chipHeap(c, {(tray.right() + c.box().right()) / 2, 318}, 20);
 }
 
 /// Points up when `way` is 1, and down when it is -1.

@@ -30,7 +30,8 @@ void listSheet(Canvas& c) {
 const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("Popups", "PopupAssets.png");
     atlas.add("Profile_Base", baseWidth, cardHeight, cardPanels);
-    atlas.add("Settings_List_Base", 630, 480, listSheet);
+    // Its plate covers the base to the bottom, above the room for its shadow.
+    atlas.add("Settings_List_Base", 630, cardHeight + 4, listSheet);
     atlas.add("profilePicFrame", 188, 188,
               [](Canvas& c) { c.layer({.shadow = 3}, [&] { rim(c, c.box().inset(4), 20, 9); }); });
     atlas.add("On_Btn", 150, 56, [](Canvas& c) { toggle(c, true); });

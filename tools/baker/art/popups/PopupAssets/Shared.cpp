@@ -1,3 +1,4 @@
+#include "game/layout/FriendsPopupVars.h"
 #include "kit/Kit.h"
 
 using namespace baker;
@@ -10,7 +11,8 @@ void checkBox(Canvas& c) {
 
 const Recipe recipe([](Bakery& out) {
     Atlas& atlas = out.atlas("Popups", "PopupAssets.png");
-    atlas.add("popup_base", 972, 520, [](Canvas& c) { popupFrame(c, c.box(), 72); });
+    atlas.add("popup_base", 972, 520,
+              [](Canvas& c) { popupFrame(c, c.box(), game::FriendsPopupVars::popupbaseBand); });
     atlas.add("Gen_Popup_BG", 600, 380, [](Canvas& c) {
         popupFrame(c, c.box(), 90);
         panel(c, {26, 100, 548, 174});
