@@ -20,7 +20,8 @@ constexpr ScrollList::Layout grid{
     .window = {Vars::maskRecX, Vars::maskRecY, Vars::maskRecWidth, Vars::maskRecHeight},
     .origin = {Vars::maskRecX, Vars::maskRecY},
     .pitch = {Vars::tabOffsetCol, Vars::tabOffsetRow},
-    .columns = static_cast<int>(Vars::gridColumns)};
+    .columns = static_cast<int>(Vars::gridColumns),
+    .keepsEveryCell = true};
 static_assert(Vars::friendsPicOffsetCol == grid.pitch.x && Vars::friendsPicOffsetRow == grid.pitch.y,
               "A picture lies in the cell of its frame.");
 

@@ -42,7 +42,7 @@ const std::string* errorMessage(const amf::Value& answer) {
 
 } // namespace
 
-/// Kept alive by its time-out and by the sends that are out, or by the call that it waits for.
+/// Kept alive by its time-out and by the sends that are out, or by the calls that it waits for.
 class Lmc::Call : public std::enable_shared_from_this<Call> {
 public:
     Call(App& app, Lifetime owner) : app_(app), owner_(std::move(owner)) {}
@@ -51,12 +51,16 @@ public:
     Callback connectionLost, noResult;
     bool leadsToLogout = false;
 
-    void start(std::string action, std::optional<amf::Members> parameters, Call* predecessor) {
+    void start(std::string action, std::optional<amf::Members> parameters,
+               const std::vector<std::shared_ptr<Call>>& predecessors) {
         action_ = std::move(action);
         parameters_ = std::move(parameters);
-        if (predecessor && predecessor->unfinished_.alive())
-            predecessor->successor_ = shared_from_this();
-        else
+        for (const auto& predecessor : predecessors)
+            if (predecessor && predecessor->unfinished_.alive()) {
+                predecessor->successors_.push_back(shared_from_this());
+                ++awaited_;
+            }
+        if (awaited_ == 0)
             begin();
     }
 
@@ -69,8 +73,9 @@ private:
     void finish() {
         callTimer_.cancel();
         unfinished_ = {};
-        if (const auto next = std::move(successor_))
-            next->begin();
+        for (const auto& next : std::exchange(successors_, {}))
+            if (--next->awaited_ == 0)
+                next->begin();
     }
 
     amf::Value envelope() const {
@@ -197,7 +202,9 @@ private:
     App& app_;
     Lifetime owner_;
     Lifetime unfinished_ = app_.login.lifetime();
-    std::shared_ptr<Call> successor_;
+    /// Those that wait for this one, and the number of those that this one waits for.
+    std::vector<std::shared_ptr<Call>> successors_;
+    int awaited_ = 0;
     std::string action_;
     std::optional<amf::Members> parameters_;
     int mySeqId_ = 0;
@@ -233,6 +240,13 @@ Lmc& Lmc::orLogout() {
 
 Lmc& Lmc::inTurn(Queue& queue) {
     queue_ = &queue;
+    alongside_ = false;
+    return *this;
+}
+
+Lmc& Lmc::alongside(Queue& queue) {
+    queue_ = &queue;
+    alongside_ = true;
     return *this;
 }
 
@@ -245,8 +259,21 @@ void Lmc::makeCall(const std::string& action) {
 }
 
 void Lmc::send(const std::string& action, std::optional<amf::Members> parameters) {
-    const auto predecessor = queue_ ? std::exchange(queue_->last_, call_).lock() : nullptr;
-    call_->start(action, std::move(parameters), predecessor.get());
+    std::vector<std::shared_ptr<Call>> predecessors;
+    if (queue_) {
+        auto& alongside = queue_->alongside_;
+        std::erase_if(alongside, [](const std::weak_ptr<Call>& call) { return call.expired(); });
+        predecessors.push_back(queue_->last_.lock());
+        if (alongside_) {
+            alongside.push_back(call_);
+        } else {
+            for (const std::weak_ptr<Call>& call : alongside)
+                predecessors.push_back(call.lock());
+            alongside.clear();
+            queue_->last_ = call_;
+        }
+    }
+    call_->start(action, std::move(parameters), predecessors);
 }
 
 void showConnectionLost(App& app) {

@@ -5,6 +5,7 @@
 #include "net/Amf.h"
 
 #include <optional>
+#include <vector>
 
 namespace game {
 
@@ -27,7 +28,9 @@ public:
     /// For requests whose order matters: side by side they could reach the server in either.
     class Queue {
         friend Lmc;
+        /// The last request sent in turn, and those sent alongside since.
         std::weak_ptr<Call> last_;
+        std::vector<std::weak_ptr<Call>> alongside_;
     };
 
     Lmc(App& app, const Scope& owner);
@@ -45,6 +48,8 @@ public:
     Lmc& orLogout();
     /// It is sent only when the requests before it in the queue have ended.
     Lmc& inTurn(Queue& queue);
+    /// It waits only for those sent in turn before it, and goes out beside the others sent alongside.
+    Lmc& alongside(Queue& queue);
 
     void makeCall(const std::string& action, net::amf::Members parameters);
     /// The request holds the action alone, without even an empty map.
@@ -55,6 +60,7 @@ private:
 
     std::shared_ptr<Call> call_;
     Queue* queue_ = nullptr;
+    bool alongside_ = false;
 };
 
 /// The one way to tell the player that the servers can't be reached. Its button leads to "logout".

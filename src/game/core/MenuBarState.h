@@ -18,7 +18,8 @@ struct MenuBarState {
     Shared<bool> popupOpen;
     /// The coins on the gifts popup's coin bar.
     SharedText coinBlxTxt;
-    /// Gift answers and changes of the conversion switch, which decides what an accepted gift brings.
+    /// Changes of the conversion switch, which decides what an accepted gift brings, each in turn with the
+    /// gift answers around it. The answers go alongside each other.
     Lmc::Queue coinRequests;
 };
 

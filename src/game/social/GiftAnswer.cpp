@@ -34,7 +34,8 @@ void answerGift(App& app, const PendingGift& gift, GiftChoice choice, Callback o
     if (!isWaiting(app, gift))
         return;
     const bool accepted = choice != GiftChoice::Ignore;
-    // The server goes by the switch as it stands now: a later change waits for this answer.
+    // The server goes by the switch as it stands now: a later change waits for this answer, and the answers
+    // to other gifts do not.
     const bool converts = app.globals.COINSTOCHIPS_AUTO_CONVERT == true;
     const auto handleAnswer = [&app, accepted, converts,
                                onNoCoins = std::move(onNoCoins)](const Field& answer) {
@@ -49,7 +50,7 @@ void answerGift(App& app, const PendingGift& gift, GiftChoice choice, Callback o
     Lmc(app, app.login)
         .on(LmcUserEvent::LMC_ACCEPTALL_REQUEST, handleAnswer)
         .orLogout()
-        .inTurn(app.popups.coinRequests)
+        .alongside(app.popups.coinRequests)
         .makeCall("Request.acceptReq", {{"req_id", id}, {"action", accepted ? "accept" : "ignore"}});
     if (choice == GiftChoice::AcceptAndSend)
         Facebook(app).gameRequestsFacebook({gift.fb_id});

@@ -40,12 +40,15 @@ Point ScrollList::cellCorner(int column, int row) const {
 }
 
 void ScrollList::showRowsInSight() {
-    const auto rowAt = [this](double depth) {
-        return static_cast<int>(
-            std::floor((scroller_->offset() + depth - cellCorner(0, 0).y) / layout_.pitch.y));
-    };
-    const int first = std::max(0, rowAt(0) - spareRows) * layout_.columns;
-    const int end = std::min(count_, (rowAt(layout_.window.height) + 1 + spareRows) * layout_.columns);
+    int first = 0, end = count_;
+    if (!layout_.keepsEveryCell) {
+        const auto rowAt = [this](double depth) {
+            return static_cast<int>(
+                std::floor((scroller_->offset() + depth - cellCorner(0, 0).y) / layout_.pitch.y));
+        };
+        first = std::max(0, rowAt(0) - spareRows) * layout_.columns;
+        end = std::min(count_, (rowAt(layout_.window.height) + 1 + spareRows) * layout_.columns);
+    }
     keepOnly(first, end);
     for (int index = first; index < end; ++index)
         if (!cells_.contains(index))

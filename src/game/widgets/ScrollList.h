@@ -10,7 +10,7 @@ namespace game {
 
 /// A grid that scrolls up and down in a clipped window. Only the rows in sight and one on either side
 /// exist, so its cost does not grow with its length. A cell is drawn anew whenever it comes back, and so
-/// keeps no state of its own.
+/// keeps no state of its own. A layout may keep every cell instead.
 class ScrollList : public Viewport {
 public:
     /// In the coordinates of the list's parent.
@@ -19,6 +19,9 @@ public:
         /// The corner of the first cell, and the step to the next column and row.
         Point origin, pitch;
         int columns = 1;
+        /// Every cell is drawn at once and kept until the count changes, for cells that ask the network for
+        /// what they show and should ask once.
+        bool keepsEveryCell = false;
     };
 
     /// Where one cell's pieces go, bottom first, each group with its origin at the cell's corner. A layer

@@ -113,6 +113,24 @@ TEST_F(LmcTest, AnswersInReverseOrderReachTheirOwnClientsOnce) {
     EXPECT_THAT(heard, ElementsAre("second", "first"));
 }
 
+TEST_F(LmcTest, RequestsAlongsideGoOutTogetherAndOneInTurnWaitsForThemAll) {
+    Lmc::Queue queue;
+    rig.hold("Request.getAllReq");
+    client(LmcUserEvent::LMC_GETALL_REQUEST, "held").alongside(queue).makeCall("Request.getAllReq");
+    client(LmcUserEvent::LMC_USER_LOGIN, "beside").alongside(queue).makeCall("User.get");
+    client(LmcUserEvent::LMC_MACHINE_CREATED, "in turn")
+        .inTurn(queue)
+        .makeCall("Machine.getConfig", {{"room_id", "1"}});
+    client(LmcUserEvent::LMC_USER_LOGIN, "after").alongside(queue).makeCall("User.get");
+    rig.wait(1);
+    EXPECT_THAT(heard, ElementsAre("beside"));
+    EXPECT_TRUE(rig.sent("Machine.getConfig").empty());
+
+    rig.release("Request.getAllReq");
+    rig.wait(1);
+    EXPECT_THAT(heard, ElementsAre("beside", "held", "in turn", "after"));
+}
+
 TEST_F(LmcTest, AFaultOrAForeignNumberResendsAtOnce) {
     const amf::Object foreign{{{"meta", amf::Object{{{"trans_sig", "999"}}}}, {"response", amf::Array{}}}};
     for (const std::string& packet :

@@ -1,3 +1,4 @@
+#include "driver/Network.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/MenuBarState.h"
 #include "localserver/Server.h"
@@ -24,6 +25,23 @@ TEST(Gifts, TheFirstPressDisarmsTheRowAndTheAnswerReachesALaterTab) {
     rig.run("gone 0\nserver get coins = 100");
     EXPECT_EQ(rig.app().globals.COINS_BLC, 100);
     EXPECT_EQ(rig.app().popups.giftLen.get(), 2);
+}
+
+TEST(Gifts, AnotherGiftIsAnsweredWhileTheFirstAnswerIsOutAndTheSwitchWaitsForBoth) {
+    Rig rig;
+    rig.run("include common/facebook-gifts.inc");
+    rig.hold("Request.acceptReq");
+    rig.run("tap accept#1\ntap ignore#2\nwait 0.5");
+    const std::vector<net::HttpRequest> sent = rig.sent("Request.acceptReq");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(driver::mentions(sent[1], "ignore"));
+
+    rig.run("tap Convert_BTN_01\ntap CheckBox\nwait 0.5");
+    EXPECT_TRUE(rig.sent("Progress.covtConsStats").empty());
+    rig.release("Request.acceptReq");
+    rig.run("server get converts-coins = 1\nserver get gifts = 1\nserver get coins = 100");
+    rig.until([&rig] { return rig.app().popups.giftLen.get() == 1; });
+    EXPECT_EQ(rig.app().globals.COINS_BLC, 100);
 }
 
 TEST(Gifts, AnAnswerWithoutCoinsSaysSoAndStillRebuildsRowsAndBadge) {
