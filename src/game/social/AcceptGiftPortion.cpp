@@ -33,7 +33,8 @@ void AcceptGiftPortion::acceptFriendsGifts() {
 
     const ScrollList::Layout layout{.window = giftListWindow(Vars::recAcceptX),
                                     .origin = {Vars::tabX, Vars::tabY},
-                                    .pitch = {0, Vars::tabAcceptOffsetRow}};
+                                    .pitch = {0, Vars::tabAcceptOffsetRow},
+                                    .keepsEveryCell = true};
     list_ = make<ScrollList>(layout, [this](const ScrollList::Cell& cell) { drawRow(cell); });
     add(list_);
     // Every answer writes the count, also one to a press on an earlier tab than this.

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <set>
+
 namespace game {
 namespace {
 
@@ -42,6 +45,33 @@ TEST(Gifts, AnotherGiftIsAnsweredWhileTheFirstAnswerIsOutAndTheSwitchWaitsForBot
     rig.run("server get converts-coins = 1\nserver get gifts = 1\nserver get coins = 100");
     rig.until([&rig] { return rig.app().popups.giftLen.get() == 1; });
     EXPECT_EQ(rig.app().globals.COINS_BLC, 100);
+}
+
+TEST(Gifts, EveryRowAsksForItsSendersPictureOnceAndScrollingAsksForNoMore) {
+    Rig rig;
+    rig.run("server gifts 27\ninclude common/facebook-gifts.inc\nwait 1");
+    const std::vector<PendingGift>& gifts = rig.app().globals.REQUEST_ARRAY;
+    ASSERT_GE(gifts.size(), 28u);
+    const auto asked = [&rig, &gifts] {
+        std::multiset<std::string> senders;
+        for (const net::HttpRequest& request : rig.session().sent)
+            if (const auto gift = std::ranges::find_if(gifts,
+                                                       [&request](const PendingGift& gift) {
+                                                           return request.url.ends_with(
+                                                               "/" + gift.fb_id + "/picture?type=square");
+                                                       });
+                gift != gifts.end())
+                senders.insert(gift->fb_id);
+        return senders;
+    };
+    std::multiset<std::string> everyone;
+    for (const PendingGift& gift : gifts)
+        everyone.insert(gift.fb_id);
+    EXPECT_EQ(asked(), everyone);
+
+    const std::string down = "drag 640 560 640 300\nwait 1\n", up = "drag 640 300 640 620\nwait 1\n";
+    rig.run(down + down + down + down + up + up + up + up);
+    EXPECT_EQ(asked(), everyone);
 }
 
 TEST(Gifts, AnAnswerWithoutCoinsSaysSoAndStillRebuildsRowsAndBadge) {
