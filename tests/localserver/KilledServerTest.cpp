@@ -1,9 +1,9 @@
-// The server alone, killed outright in the middle of a spin and of a purchase and started again on its
-// folder: afterwards the game, the database and the server's own answers tell one balance.
+// The server alone, killed outright in the middle of a spin, of a purchase and of a gamble and started
+// again on its folder: afterwards the game, the database and the server's own answers tell one balance.
 
-#include "driver/TempFolder.h"
+#include "game/core/GlobalVars.h"
+#include "localserver/ServerFixture.h"
 #include "localserver/storage/Store.h"
-#include "net/Field.h"
 #include "net/Remoting.h"
 #include "support/Rig.h"
 
@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <random>
 #include <set>
 
 extern char** environ;
@@ -31,33 +32,17 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     void start() {
-        int out[2];
-        ASSERT_EQ(pipe(out), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        const std::string port = std::to_string(port_);
-        std::vector<std::string> words{LARKMOOR_SERVER, "--data-dir", dataDir_, "--port", port,
-                                       "--seed",        "3"};
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        ASSERT_EQ(spawned, 0) << "can't start " << argv[0];
-
-        // "listening on http://127.0.0.1:PORT"
-        std::string line;
-        for (char next = 0; line.find('\n') == line.npos && read(out[0], &next, 1) == 1;)
-            line += next;
-        close(out[0]);
-        const auto address = line.find("http://");
-        ASSERT_NE(address, line.npos) << "the server said: " << line;
-        url_ = line.substr(address, line.find('\n') - address);
-        port_ = std::stoi(url_.substr(url_.rfind(':') + 1));
+        if (port_ != 0) {
+            ASSERT_TRUE(launch(port_)) << "port " << port_ << " was taken while the server was down";
+            return;
+        }
+        // Below the range from which the system hands out ports, so that none is handed to another program
+        // while the server is down.
+        std::mt19937 random{std::random_device()()};
+        for (int tries = 0; tries < 20; ++tries)
+            if (launch(std::uniform_int_distribution(20000, 32000)(random)))
+                return;
+        FAIL() << "no port was free";
     }
 
     /// Nothing is flushed, closed or finished.
@@ -81,6 +66,42 @@ public:
     const std::string& url() const { return url_; }
 
 private:
+    /// True once the server listens.
+    bool launch(int port) {
+        int out[2];
+        if (pipe(out) != 0)
+            return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<std::string> words{LARKMOOR_SERVER,      "--data-dir", dataDir_, "--port",
+                                       std::to_string(port), "--seed",     "3"};
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+
+        // "listening on http://127.0.0.1:PORT", or nothing when the port is taken.
+        std::string line;
+        for (char next = 0; spawned == 0 && !line.ends_with('\n') && read(out[0], &next, 1) == 1;)
+            line += next;
+        close(out[0]);
+        const auto address = line.find("http://");
+        if (address == line.npos) {
+            if (spawned == 0)
+                waitpid(pid_, nullptr, 0);
+            pid_ = 0;
+            return false;
+        }
+        url_ = line.substr(address, line.size() - 1 - address);
+        port_ = port;
+        return true;
+    }
+
     std::string dataDir_;
     std::string url_;
     int port_ = 0;
@@ -92,7 +113,8 @@ struct Answers {
     double chips = 0;
     /// What the latest "User.get" said.
     double userChips = 0;
-    int spins = 0, validations = 0, grants = 0;
+    int spins = 0, validations = 0, grants = 0, claims = 0;
+    double lastPayout = 0, stake = 0;
     std::string unforeseen;
 
     void served(const net::HttpRequest& request, const net::HttpResponse& response) {
@@ -100,11 +122,15 @@ struct Answers {
         const net::amf::Value result = net::remoting::readAnswer(response).value;
         const net::amf::Value* texts = result.member("response");
         const net::amf::Value* text = texts ? texts->element(0) : nullptr;
-        if (!call || !text || !text->as<std::string>() || result.member("error"))
+        if (!call)
             return;
         const net::amf::Value& sent = *call->argument.member("requests")->element(0);
         const std::string& action = *sent.element(0)->as<std::string>();
-        const net::Field answer = net::Field::parse(*text->as<std::string>());
+        if (result.member("error"))
+            unforeseen = "the server refused " + action;
+        if (!text || !text->as<std::string>())
+            return;
+        const Field answer = Field::parse(*text->as<std::string>());
 
         if (action == "User.get") {
             userChips = answer["user_info"]["chips"].number();
@@ -114,10 +140,11 @@ struct Answers {
             const net::amf::Value& bet = *sent.element(1);
             chips -= static_cast<double>(bet.member("bet_lines")->as<net::amf::Array>()->elements.size()) *
                      *bet.member("bet_per_line")->as<double>();
-            chips += answer["payout"].number();
-            for (const net::Field& jackpot : answer["progressives"].values())
+            lastPayout = answer["payout"].number();
+            chips += lastPayout;
+            for (const Field& jackpot : answer["progressives"].values())
                 chips += jackpot.number();
-            for (const net::Field& credit : answer["credits"].values())
+            for (const Field& credit : answer["credits"].values())
                 if (credit.number() != 0)
                     unforeseen = "a spin brought free spins or a bonus game";
             ++spins;
@@ -125,17 +152,28 @@ struct Answers {
             chips += answer["chips"].number();
             grants += answer["chips"].number() > 0 ? 1 : 0;
             ++validations;
+        } else if (action == "UserGamble.set") {
+            stake = lastPayout;
+        } else if (action == "UserGamble.play") {
+            // The server books each round as it is played.
+            chips += answer["chips"].number() - stake;
+            stake = answer["chips"].number();
+        } else if (action == "UserGamble.claim") {
+            ++claims;
         } else if (action != "Machine.getConfig" && action != "Request.getAllReq") {
             unforeseen = "the game sent " + action;
         }
     }
 };
 
-TEST(KilledServer, LeavesTheGameTheDatabaseAndItsAnswersAgreed) {
-    const driver::TempFolder folder;
-    ServerProcess server(folder.path());
+using KilledServer = ServerFixture;
+
+TEST_F(KilledServer, LeavesTheGameTheDatabaseAndItsAnswersAgreed) {
+    // The folder is the fixture's; the server in this process stands aside for the program.
+    server_.reset();
+    ServerProcess server(folder_);
     server.start();
-    Rig rig("--host " + server.url() + " --data-dir " + folder.path() + " --seed 1");
+    Rig rig("--host " + server.url() + " --data-dir " + folder_ + " --seed 1");
     Answers answers;
     rig.session().weather.fateOf = [&answers](const net::HttpRequest& request) {
         return driver::Fate{.onServed = [&answers, request](const net::HttpResponse& response) {
@@ -143,16 +181,19 @@ TEST(KilledServer, LeavesTheGameTheDatabaseAndItsAnswersAgreed) {
         }};
     };
     std::set<std::string>& lost = rig.session().weather.lost;
-    const auto agreed = [&](const char* when) {
+    /// After a login, the server's word on the balance also counts.
+    const auto agreed = [&](const char* when, bool loggedIn = true) {
         SCOPED_TRACE(when);
         ASSERT_EQ(answers.unforeseen, "");
         rig.until([&] { return rig.session().shownBalance() == answers.chips; });
         EXPECT_TRUE(rig.sees(std::to_string(std::llround(answers.chips))));
-        EXPECT_EQ(answers.userChips, answers.chips);
+        if (loggedIn) {
+            EXPECT_EQ(answers.userChips, answers.chips);
+        }
     };
 
     rig.run("include common/room.inc\ntap Spin_01_UI\ntap Spin_01_UI\ntap Spin_01_UI\ntap Spin_01_UI");
-    rig.until([&] { return rig.session().shownBalance() == answers.chips; });
+    agreed("after four spins", false);
 
     // The server books a spin and dies before its answer reaches the game.
     lost.insert("UserGame.spin");
@@ -182,8 +223,30 @@ TEST(KilledServer, LeavesTheGameTheDatabaseAndItsAnswersAgreed) {
     agreed("after the receipt came again");
     EXPECT_EQ(answers.grants, 1);
 
+    // The first spin of a server that has just started wins. Its win is gambled and taken, and the server
+    // dies before the game learns that. The restarted server answers the claim's resend.
+    rig.run("tap Cross_BTN_01\ntap RedorizIriri_Icon\ntap Spin_01_UI\ntap gambleButton_1\ntap arrowHigh");
+    rig.until(
+        [&] { return rig.sees("Well Done! You Win!") || rig.sees("Oops! Hard Luck! Need Another Chance?"); });
+    lost.insert("UserGamble.claim");
+    rig.run("tap BTN_Take");
+    rig.until([&] { return answers.claims == 1; });
+    server.kill();
+    server.start();
+    lost.clear();
+    rig.run("gone cardFront");
+    agreed("after a gamble whose claim was lost", false);
+
+    // Whoever holds the game's login can't stake that win again.
+    host_ = server.url();
+    userId_ = rig.app().globals.LMG_USER_LOGINID.value();
+    signature_ = rig.app().globals.USER_SIG.value();
+    sequence_ = rig.app().globals.seq_id;
+    EXPECT_FALSE(call("UserGamble.set").present());
+    EXPECT_FALSE(call("UserGamble.play").present());
+
     server.stop();
-    const std::vector<Player> players = Store(folder.path() + "/server.db").everyone();
+    const std::vector<Player> players = Store(folder_ + "/server.db").everyone();
     ASSERT_EQ(players.size(), 1U);
     EXPECT_EQ(players[0].chips, answers.chips);
 }
