@@ -181,7 +181,7 @@ TEST_F(KilledServer, LeavesTheGameTheDatabaseAndItsAnswersAgreed) {
         }};
     };
     std::set<std::string>& lost = rig.session().weather.lost;
-    /// After a login, the server's word on the balance also counts.
+    // After a login, the server's word on the balance also counts.
     const auto agreed = [&](const char* when, bool loggedIn = true) {
         SCOPED_TRACE(when);
         ASSERT_EQ(answers.unforeseen, "");
@@ -223,8 +223,8 @@ TEST_F(KilledServer, LeavesTheGameTheDatabaseAndItsAnswersAgreed) {
     agreed("after the receipt came again");
     EXPECT_EQ(answers.grants, 1);
 
-    // The first spin of a server that has just started wins. Its win is gambled and taken, and the server
-    // dies before the game learns that. The restarted server answers the claim's resend.
+    // With its seed, the first spin of a server that has just started wins. The win is gambled and taken,
+    // and the server dies before the game learns that; restarted, it answers the claim's resend.
     rig.run("tap Cross_BTN_01\ntap RedorizIriri_Icon\ntap Spin_01_UI\ntap gambleButton_1\ntap arrowHigh");
     rig.until(
         [&] { return rig.sees("Well Done! You Win!") || rig.sees("Oops! Hard Luck! Need Another Chance?"); });
