@@ -1,6 +1,8 @@
 #include "localserver/ServerFixture.h"
 #include "net/Crypto.h"
 
+#include <functional>
+
 namespace localserver {
 namespace {
 
@@ -74,10 +76,60 @@ TEST_F(Wallet, AGambleIsBookedRoundByRoundWithOnePaidRetry) {
     EXPECT_TRUE(retry["gamble"].isTrue());
     EXPECT_EQ(retry["chips"].number(), 400);
     EXPECT_EQ(chips(), withoutTheWin + 400);
-    gambleRound(false);
+    // The paid round is the last, and Back To Game leaves without a claim.
+    EXPECT_TRUE(refused("UserGamble.play"));
     EXPECT_TRUE(refused("Gstore.get", googlePlay("2", "aip_38")));
     EXPECT_TRUE(call("UserGamble.claim").present());
-    EXPECT_EQ(chips(), withoutTheWin);
+    EXPECT_EQ(chips(), withoutTheWin + 400);
+}
+
+TEST_F(Wallet, AWinIsGambledOnceHoweverTheGambleEnds) {
+    struct Ending {
+        const char* name;
+        std::function<void()> play;
+    };
+    const Ending endings[] = {
+        {"taken after a won round",
+         [&] {
+             gambleRound(true);
+             call("UserGamble.claim");
+         }},
+        {"taken after a lost round",
+         [&] {
+             gambleRound(false);
+             call("UserGamble.claim");
+         }},
+        {"left after a lost round", [&] { gambleRound(false); }},
+        {"left after a lost paid round",
+         [&] {
+             gambleRound(false);
+             server_->queueGamble(false);
+             call("Gstore.get", googlePlay("lost", "aip_38"));
+         }},
+        {"left after a won paid round",
+         [&] {
+             gambleRound(false);
+             server_->queueGamble(true);
+             call("Gstore.get", googlePlay("won", "aip_38"));
+         }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        server_->queueSpin(SpinKind::FiveTimes);
+        call("UserGame.spin", bet(1, 10, 2));
+        call("UserGamble.set");
+        EXPECT_TRUE(refused("UserGamble.set"));
+        ending.play();
+        EXPECT_TRUE(refused("UserGamble.set"));
+        EXPECT_TRUE(refused("UserGamble.play"));
+    }
+
+    // A spin that wins nothing leaves nothing to gamble, even before a gamble was opened.
+    server_->queueSpin(SpinKind::FiveTimes);
+    call("UserGame.spin", bet(1, 10, 2));
+    server_->queueSpin(SpinKind::Loss);
+    call("UserGame.spin", bet(1, 10, 2));
+    EXPECT_TRUE(refused("UserGamble.set"));
 }
 
 TEST_F(Wallet, GiftsBringCoinsOnceAndUpToTheDailyLimit) {

@@ -36,6 +36,7 @@ ServerFixture::~ServerFixture() {
 
 void ServerFixture::restart() {
     server_.emplace(Options{.dataDir = folder_, .seed = 7});
+    host_ = server_->url();
 }
 
 net::HttpResponse ServerFixture::fetch(net::HttpRequest request) {
@@ -48,11 +49,11 @@ net::HttpResponse ServerFixture::fetch(net::HttpRequest request) {
 }
 
 net::HttpResponse ServerFixture::get(const std::string& path) {
-    return fetch({.url = server_->url() + path});
+    return fetch({.url = host_ + path});
 }
 
 net::HttpResponse ServerFixture::post(const std::string& path, const net::Query& query) {
-    return fetch({.method = net::Method::Post, .url = server_->url() + path + "?" + net::encodeQuery(query)});
+    return fetch({.method = net::Method::Post, .url = host_ + path + "?" + net::encodeQuery(query)});
 }
 
 bool ServerFixture::logIn(const std::string& script, char device, net::Query query) {
@@ -89,7 +90,7 @@ Field ServerFixture::send(int sequence, const std::string& action, const Json& p
     const Json envelope{{"meta", {{"user_sig", signature_}, {"trans_sig", sequence}, {"user_id", userId_}}},
                         {"requests", Json::array({Json::array({action, params})})}};
     const auto answer = net::remoting::readAnswer(
-        fetch(net::remoting::makeCall(server_->url() + "/lmc/gateway", "Process.action", toAmf(envelope))));
+        fetch(net::remoting::makeCall(host_ + "/lmc/gateway", "Process.action", toAmf(envelope))));
     if (answer.kind != net::remoting::Answer::Kind::Result)
         throw std::runtime_error(action + " has no result");
     EXPECT_TRUE(*answer.value.member("meta")->member("trans_sig") == sequence);

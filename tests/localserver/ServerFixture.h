@@ -44,6 +44,8 @@ protected:
 
     std::string folder_;
     std::optional<Server> server_;
+    /// Where requests go: `server_`, unless a test has a server elsewhere.
+    std::string host_;
     std::string userId_;
     std::string signature_;
     int sequence_ = 0;

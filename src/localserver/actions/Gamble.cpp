@@ -1,5 +1,6 @@
 // The game says neither what it stakes nor, after a loss, that it has left. So the stake never leaves the
-// balance here, and each round is booked as it is played: wherever the game stops, the two agree.
+// balance here, and each round is booked as it is played: wherever the game stops, the two agree. A win
+// opens one gamble: the set takes it, and only the next winning spin brings another.
 
 #include "localserver/actions/Actions.h"
 
@@ -12,7 +13,7 @@ double playRound(Call& call, double stake) {
     const bool won = fixed ? *fixed : call.backend.dice.below(2) == 1;
     Gamble& gamble = call.player.gamble;
     gamble.stake = won ? 2 * stake : 0;
-    gamble.lostStake = won || gamble.retried ? 0 : stake;
+    gamble.lostStake = won ? 0 : stake;
     call.player.chips += gamble.stake;
     return gamble.stake;
 }
@@ -22,7 +23,7 @@ double playRound(Call& call, double stake) {
 Json setGamble(Call& call) {
     const double payout = call.player.gamble.lastPayout;
     require(payout > 0 && payout <= call.player.chips, "there is no win to gamble");
-    call.player.gamble = {.lastPayout = payout, .stake = payout};
+    call.player.gamble = {.stake = payout};
     return {};
 }
 
@@ -34,14 +35,15 @@ Json playGamble(Call& call) {
 }
 
 Json retryGamble(Call& call) {
-    Gamble& gamble = call.player.gamble;
-    require(gamble.lostStake > 0, "there is no lost round to retry");
-    gamble.retried = true;
-    return {{"chips", playRound(call, gamble.lostStake)}, {"gamble", 1}};
+    require(call.player.gamble.lostStake > 0, "there is no lost round to retry");
+    const double total = playRound(call, call.player.gamble.lostStake);
+    // The paid round is the last; what it won is in the balance already.
+    call.player.gamble = {};
+    return {{"chips", total}, {"gamble", 1}};
 }
 
 Json claimGamble(Call& call) {
-    call.player.gamble = {.lastPayout = call.player.gamble.lastPayout};
+    call.player.gamble = {};
     return {};
 }
 

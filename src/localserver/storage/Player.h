@@ -22,13 +22,12 @@ struct BonusCredit {
 };
 
 struct Gamble {
-    /// What the last spin paid, and so what a gamble starts with.
+    /// What the last spin paid, until a gamble stakes it.
     double lastPayout = 0;
     /// What the next round doubles or loses. It is part of the balance all along.
     double stake = 0;
     /// What the last round lost, while it may still be replayed for a payment.
     double lostStake = 0;
-    bool retried = false;
 };
 
 struct Gift {
