@@ -1,5 +1,7 @@
 #include "net/Crypto.h"
 
+#include "net/PrivateFiles.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <openssl/crypto.h>
@@ -7,6 +9,7 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -74,7 +77,7 @@ std::string storedToken(const std::string& path) {
         if (!done)
             throw std::system_error(errno, std::generic_category(), path);
     };
-    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+    makePrivateFolder(std::filesystem::absolute(path).parent_path());
     const OpenFile file(path);
     require(file.descriptor >= 0 && flock(file.descriptor, LOCK_EX) == 0);
 
@@ -85,7 +88,8 @@ std::string storedToken(const std::string& path) {
         return {stored.data(), static_cast<std::size_t>(size)};
 
     std::string token = randomToken();
-    require(write(file.descriptor, token.data(), token.size()) == std::ssize(token) &&
+    require(fchmod(file.descriptor, S_IRUSR | S_IWUSR) == 0 &&
+            write(file.descriptor, token.data(), token.size()) == std::ssize(token) &&
             fsync(file.descriptor) == 0);
     return token;
 }

@@ -131,6 +131,17 @@ double Field::numberOr(double fallback) const {
     return numberIn(value_.get()).value_or(fallback);
 }
 
+double Field::amount() const {
+    const double number = this->number();
+    if (std::abs(number) > largestAmount)
+        refuse(fmt::format("{} is beyond what the game can show", number));
+    return number;
+}
+
+double Field::amountOr(double fallback) const {
+    return numberIn(value_.get()) ? amount() : fallback;
+}
+
 int Field::integer(int least, int most) const {
     if (const auto integer = integerIn(value_.get(), least, most))
         return *integer;

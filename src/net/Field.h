@@ -14,6 +14,9 @@ namespace net {
 
 using Json = nlohmann::ordered_json;
 
+/// The most that an amount may be, either way: the screens have room for no more digits.
+inline constexpr double largestAmount = 1e15;
+
 /// Outside data that lacks something, or holds it in the wrong shape. The text names the place.
 struct BadData : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -45,6 +48,10 @@ public:
     /// A finite number, or a text that holds one.
     double number() const;
     double numberOr(double fallback) const;
+    /// A number of chips, coins or points: a finite number no further from 0 than `largestAmount`.
+    double amount() const;
+    /// The fallback where `numberOr` gives it; a number beyond `largestAmount` still throws.
+    double amountOr(double fallback) const;
     /// A number without its fraction, which must lie in [least, most].
     int integer(int least = -2147483647, int most = 2147483647) const;
     int integerOr(int fallback) const;

@@ -44,6 +44,12 @@ std::string percentEncode(std::string_view text) {
     return encoded;
 }
 
+std::optional<std::string> pathSegment(std::string_view text) {
+    if (text.find_first_not_of('.') == std::string_view::npos)
+        return std::nullopt;
+    return percentEncode(text);
+}
+
 std::string percentDecode(std::string_view text) {
     std::string decoded;
     while (!text.empty()) {

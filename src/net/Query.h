@@ -11,8 +11,11 @@ namespace net {
 /// Names and values in the order in which they travel.
 using Query = std::vector<std::pair<std::string, std::string>>;
 
-/// Escapes everything but letters, digits and "-._~", so the result is safe as a value or a path segment.
+/// Escapes everything but letters, digits and "-._~", so the result is safe as a value.
 std::string percentEncode(std::string_view text);
+/// The text escaped as one segment of a path. Nothing for a text that can't be one: an empty one, and one
+/// of dots alone, which a URL reads as a step within the path or up from it.
+std::optional<std::string> pathSegment(std::string_view text);
 /// Reads "+" as a blank, and leaves a malformed escape as it stands.
 std::string percentDecode(std::string_view text);
 

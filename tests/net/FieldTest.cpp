@@ -40,6 +40,29 @@ TEST(Field, ReadsOneValueInEveryWay) {
     }
 }
 
+TEST(Field, AnAmountIsANumberThatTheScreensHaveRoomFor) {
+    constexpr double none = -99;
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"1e15", 1e15}, {"-1e15", -1e15}, {R"("12.5")", 12.5}, {"1.0000001e15", {}},
+        {"1e300", {}},  {"-1.7e308", {}}, {R"("1e300")", {}},
+    };
+    for (const auto& [json, amount] : cases) {
+        SCOPED_TRACE(json);
+        const Field field = Field::parse(json);
+        if (amount) {
+            EXPECT_EQ(field.amount(), *amount);
+            EXPECT_EQ(field.amountOr(none), *amount);
+        } else {
+            EXPECT_THROW(field.amount(), BadData);
+            EXPECT_THROW(field.amountOr(none), BadData);
+        }
+    }
+    for (const char* json : {"null", R"("nan")", R"("many")", "[1]"})
+        EXPECT_EQ(Field::parse(json).amountOr(none), none) << json;
+    EXPECT_THAT([] { Field::parse(R"({"payout": 1e300})")["payout"].amount(); },
+                ThrowsMessage<BadData>(StrEq("payout: 1e+300 is beyond what the game can show")));
+}
+
 TEST(Field, StepsThroughADocumentThatItKeepsAlive) {
     const Field room = Field::parse(R"({"room": {"z": [5, 6], "0": "first"}})")["room"];
     EXPECT_EQ(room["z"][1].integer(), 6);

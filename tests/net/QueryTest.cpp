@@ -18,5 +18,13 @@ TEST(Query, ReadsWhatOthersWrite) {
     EXPECT_EQ(valueOf(query, "c"), std::nullopt);
 }
 
+TEST(Query, ASegmentStaysOneAndNeverStepsWithinThePath) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"100001", "100001"}, {"a/../b", "a%2F..%2Fb"}, {"..a", "..a"},       {"", std::nullopt},
+        {".", std::nullopt},  {"..", std::nullopt},     {"...", std::nullopt}};
+    for (const auto& [text, segment] : cases)
+        EXPECT_EQ(pathSegment(text), segment) << text;
+}
+
 } // namespace
 } // namespace net

@@ -1,6 +1,7 @@
 #include "device/desktop/AnalyticsFile.h"
 
 #include "engine/Clock.h"
+#include "net/PrivateFiles.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,6 +60,11 @@ void AnalyticsFile::write(const char* type, const net::Json& details) {
         std::filesystem::rename(path_, path_ + ".1", error);
         if (error)
             return;
+    }
+    try {
+        net::makePrivateFile(path_);
+    } catch (const std::system_error&) {
+        return;
     }
     std::ofstream(path_, std::ios::app) << line;
 }

@@ -4,6 +4,7 @@
 #include "engine/Clock.h"
 #include "net/Crypto.h"
 #include "net/Field.h"
+#include "net/PrivateFiles.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -65,7 +66,9 @@ PurchaseOutcome Till::charge(const std::string& productId) {
 void Till::keep(const Receipt& receipt) const {
     // Renamed once whole, so that a kill never leaves half a receipt.
     const std::string draft = fileOf(receipt) + ".new";
-    fs::create_directories(folder_);
+    net::makePrivateFolder(folder_);
+    fs::remove(draft);
+    net::makePrivateFile(draft);
     std::ofstream file(draft);
     file << net::Json{
         {"productId", receipt.productId}, {"data", receipt.data}, {"signature", receipt.signature}};

@@ -1,5 +1,6 @@
 #include "game/account/FacebookFriendsPic.h"
 
+#include "engine/Clock.h"
 #include "engine/Runtime.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/Settings.h"
@@ -39,8 +40,13 @@ Texture FacebookFriendsPic::pictureOn(const std::string& symbol) const {
 
 void FacebookFriendsPic::load(const Scope& scope, const std::string& id, const std::string& query,
                               std::function<void(Texture)> done) const {
-    const std::string url =
-        fmt::format("{}/{}/picture?{}", app_.settings.graphHost, net::percentEncode(id), query);
+    const auto segment = net::pathSegment(id);
+    if (!segment) {
+        // An id that is no segment has no picture, and fails as a download does: on a later frame.
+        app_.clock.after(scope, 0, [done] { done({}); });
+        return;
+    }
+    const std::string url = fmt::format("{}/{}/picture?{}", app_.settings.graphHost, *segment, query);
     fetch(app_, scope, {.url = url}, [&app = app_, &scope, id, done](const net::HttpResponse& response) {
         if (response.ok())
             app.runtime.loader.decodePicture(scope, response.body, "picture:" + id, done);

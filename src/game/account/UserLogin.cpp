@@ -102,7 +102,7 @@ void UserLogin::takeGifts(const Field& answer) const {
 void UserLogin::takeFeedReward(const Field& answer) const {
     GlobalVars& globals = app_.globals;
     if (answer["show_popup"].integer() == 1) {
-        globals.FEED_CHIPS = answer["chips"].number();
+        globals.FEED_CHIPS = answer["chips"].amount();
         globals.FEED_MESSAGE = answer["message"].textOr("");
         globals.SHOW_FEED_POP = true;
         // The lobby may have copied the user state's balance or be about to: the reward goes into both.

@@ -15,7 +15,7 @@ std::optional<FeedValues> readFeedValues(const Field& info) {
 std::vector<LeaderboardEntry> readLeaderboard(const Field& list) {
     std::vector<LeaderboardEntry> entries;
     for (const Field& entry : list.values())
-        entries.push_back({entry["id"].textOr(""), entry["name"].textOr(""), entry["total_won"].numberOr(0),
+        entries.push_back({entry["id"].textOr(""), entry["name"].textOr(""), entry["total_won"].amountOr(0),
                            entry["fb_user_id"].textOr(""), entry["image_url"].textOr("")});
     return entries;
 }
@@ -48,20 +48,20 @@ UserState UserState::read(const Field& answer) {
         .lastName = user["last_name"].textOr(""),
         .image = user["image_url"].textOr("1"),
         .level = user["level"].integer(0, 1'000'000),
-        .chips = user["chips"].number(),
-        .xp = user["xp"].number(),
-        .xpStart = range["min_range"].number(),
-        .xpEnd = range["max_range"].number(),
-        .levelReward = range["level_rwd"].number(),
+        .chips = user["chips"].amount(),
+        .xp = user["xp"].amount(),
+        .xpStart = range["min_range"].amount(),
+        .xpEnd = range["max_range"].amount(),
+        .levelReward = range["level_rwd"].amount(),
         .bonusTimeLeft = user["bonus_time_left"].numberOr(0),
-        .bonusChips = user["bonus_chips"].number(),
-        .coins = user["coins"].numberOr(0),
+        .bonusChips = user["bonus_chips"].amount(),
+        .coins = user["coins"].amountOr(0),
         .coinsPerChip = coinsPerChip > 0 ? coinsPerChip : 1,
         .convertsCoins = readSwitch(user["cov_coins"]),
         .created = stats["crt_tstamp"].numberOr(0),
         .serverTime = answer["server_time"].numberOr(0),
-        .totalWon = std::max(stats["total_won"].numberOr(0), 0.0),
-        .totalSpins = stats["total_spins"].numberOr(0),
+        .totalWon = std::max(stats["total_won"].amountOr(0), 0.0),
+        .totalSpins = stats["total_spins"].amountOr(0),
         .music = preferences["bg_music"].integerOr(1) == 1,
         .sounds = preferences["game_sound"].integerOr(1) == 1,
         .notification = preferences["send_local_notification"].integerOr(0) == 1,

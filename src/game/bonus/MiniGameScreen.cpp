@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 PlayResult readPlay(const Field& data, double wager, LogError& log) {
-    const double payout = data["payout"].number();
+    const double payout = data["payout"].amount();
     const std::string colour = data["outcome"].textOr("");
     if (const auto outcome = outcomeNamed(colour))
         return {*outcome, payout};

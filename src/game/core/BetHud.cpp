@@ -2,14 +2,15 @@
 
 #include "game/core/ClipString.h"
 #include "game/core/LogError.h"
+#include "net/Field.h"
 
 #include <cmath>
 
 namespace game {
 
 bool BetHud::credit(double amount) {
-    if (!std::isfinite(balance_ + amount)) {
-        log_.logError("Refused an amount of chips that is not a finite number");
+    if (const double sum = balance_ + amount; !std::isfinite(sum) || std::abs(sum) > net::largestAmount) {
+        log_.logError("Refused an amount of chips that the balance can't hold");
         return false;
     }
     balance_ += amount;

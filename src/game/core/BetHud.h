@@ -14,8 +14,8 @@ public:
 
     /// The chips as the game counts them, in step with the server.
     double balance() const { return balance_; }
-    /// The one way in which chips come and go; a bet is a negative amount. What is not a finite number is
-    /// logged and refused.
+    /// The one way in which chips come and go; a bet is a negative amount. An amount that would leave the
+    /// balance no finite number, or one beyond `largestAmount`, is logged and refused.
     bool credit(double amount);
     /// Starts a login's count from the server's figure.
     void resetBalance(double chips);

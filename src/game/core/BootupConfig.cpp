@@ -43,7 +43,7 @@ BootupConfig BootupConfig::read(const Field& answer) {
         .fbook_appHandle = answer["fbook_appHandle"].textOr(""),
         .STOREDISCOUNT = answer["discount"].numberOr(0),
         .displayGroup = answer["display_group"].textOr(""),
-        .GIFT_COINS_QTY = answer["gfits"]["coins"]["qty"].numberOr(0),
+        .GIFT_COINS_QTY = answer["gfits"]["coins"]["qty"].amountOr(0),
         .GIFT_COINS_HASH = answer["gfits"]["coins"]["hash"].textOr(""),
         .minSupportedBuild = answer["min_supp_build"].numberOr(0),
         .currentBuild = answer["current_build"].numberOr(0),

@@ -22,7 +22,7 @@ auto readEach(const Field& list, Read read, const Complain& complain) {
 }
 
 BetInfo readBet(const Field& bet) {
-    const double chips = bet["bet_chips"].number();
+    const double chips = bet["bet_chips"].amount();
     if (chips <= 0)
         bet["bet_chips"].refuse("is no bet");
     return {chips, bet["req_level"].integer()};
@@ -43,7 +43,7 @@ std::string readSound(const Field& sound) {
 ChipPack readPack(const Field& pack) {
     return {.id = pack["id"].textOr(""),
             .store_id = pack["store_id"].text(),
-            .chips = pack["chips"].number(),
+            .chips = pack["chips"].amount(),
             .original = pack["original"].textOr(""),
             .discount = pack["discount"].textOr(""),
             .dollar = pack["dollar"].textOr("")};

@@ -156,8 +156,11 @@ private:
                 throw BadData(unmatched);
             if (!raise(resAction, data))
                 app_.log.logError(unmatched);
-        } catch (const BadData& fault) {
+        } catch (const std::exception& fault) {
+            // The request is over: whatever a handler throws leaves its sender without an answer.
             giveUp(fault.what());
+        } catch (...) {
+            giveUp("AMF Error: the answer's handler failed");
         }
     }
 

@@ -35,8 +35,8 @@ public:
 
     Lmc(App& app, const Scope& owner);
 
-    /// The handler reads all that it needs before it acts: `BadData` from it makes the answer one without
-    /// a result, which shows the "Oops" alert.
+    /// The handler reads all that it needs before it acts: `BadData`, or any other exception, from it makes
+    /// the answer one without a result, which shows the "Oops" alert.
     Lmc& on(LmcUserEvent event, std::function<void(const Field&)> handler);
     Lmc& onConnectionLost(Callback handler);
     /// Runs when the "Oops" alert has come up.

@@ -36,11 +36,11 @@ std::optional<PayEntry::Kind> readKind(const Field& entry) {
 
 PayEntry readEntry(int count, PayEntry::Kind kind, const Field& entry) {
     PayEntry pay{.count = count,
-                 .payout = entry["payout"].numberOr(0),
+                 .payout = entry["payout"].amountOr(0),
                  .kind = kind,
                  .paysJackpot = entry["pay_jackpot"].isTrue()};
     for (const Field& credit : entry["credits"].values())
-        pay.credits.push_back(credit.numberOr(0));
+        pay.credits.push_back(credit.amountOr(0));
     return pay;
 }
 
@@ -55,7 +55,7 @@ SymbolPays readPays(const std::string& symbol, const Field& counts) {
 } // namespace
 
 MachineConfig MachineConfig::read(const Field& answer, int lines) {
-    MachineConfig config{.jackpot = answer["user_info"]["jackpot"].numberOr(0),
+    MachineConfig config{.jackpot = answer["user_info"]["jackpot"].amountOr(0),
                          .jackpotShare = answer["roomInfo"]["jackpot_per"].numberOr(0)};
     for (int reel = 0; reel < reelCount; ++reel)
         config.reels[reel] = readStrip(answer["configuration"]["reels"][reel]);

@@ -21,12 +21,11 @@ std::string storeIdOf(const Field& packId, const GameSetup& setup, std::string_v
 
 std::optional<PackOffer> offerOf(const Field& entry, const std::vector<Field>& packIds,
                                  const GameSetup& setup, std::string_view group) {
-    PackOffer offer{.artwork = net::percentEncode(entry["bg_img_url"].textOr(""))};
+    const auto artwork = net::pathSegment(entry["bg_img_url"].textOr(""));
+    PackOffer offer{.artwork = artwork.value_or("")};
     for (const Field& packId : packIds)
         offer.storeIds.push_back(storeIdOf(packId, setup, group));
-    // Encoding leaves dots as they are, and dots alone name a folder.
-    const bool namesFile = offer.artwork.find_first_not_of('.') != std::string::npos;
-    if (!namesFile || std::ranges::all_of(offer.storeIds, &std::string::empty))
+    if (!artwork || std::ranges::all_of(offer.storeIds, &std::string::empty))
         return {};
     return offer;
 }

@@ -38,7 +38,7 @@ void validate(App& app, const device::Receipt& receipt,
             done(grant);
     };
     const auto answered = [&app, receipt, end](const Field& answer) {
-        const Grant grant{answer["chips"].number(), answer["gamble"].numberOr(0) == 1};
+        const Grant grant{answer["chips"].amount(), answer["gamble"].numberOr(0) == 1};
         deliver(app, receipt, grant);
         end(grant);
     };

@@ -76,7 +76,7 @@ void coinChipsConversionPopup::convertCoins() {
     app.globals.COINS_BLC -= sent;
     const auto handleCoinsToChips = [&app = app, shown = coinsShown_, coinsText = coinBlcTxt_,
                                      chipsText = chipsBlsTxt_](const Field& answer) {
-        const double chips = answer["chips"].number();
+        const double chips = answer["chips"].amount();
         showCoins(app);
         if (chips <= 0)
             return;

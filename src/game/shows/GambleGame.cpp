@@ -54,7 +54,7 @@ void GambleGame::ask(const std::string& action, LmcUserEvent event,
 
 void GambleGame::play() {
     ask("UserGamble.play", LmcUserEvent::LMC_GAMBLE_PLAY,
-        [this](const Field& answer) { playRound(answer["chips"].numberOr(0)); });
+        [this](const Field& answer) { playRound(answer["chips"].amountOr(0)); });
 }
 
 void GambleGame::playRound(double chips) {

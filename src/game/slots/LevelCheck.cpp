@@ -22,7 +22,7 @@ struct LevelRange {
     double reward = 0;
 
     static LevelRange read(const Field& answer) {
-        return {answer["min_range"].number(), answer["max_range"].number(), answer["level_rwd"].number()};
+        return {answer["min_range"].amount(), answer["max_range"].amount(), answer["level_rwd"].amount()};
     }
 };
 

@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 double readAward(const Field& amount) {
-    return std::max(amount.numberOr(0), 0.0);
+    return std::max(amount.amountOr(0), 0.0);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ void answerGift(App& app, const PendingGift& gift, GiftChoice choice, Callback o
     const bool converts = app.globals.COINSTOCHIPS_AUTO_CONVERT == true;
     const auto handleAnswer = [&app, accepted, converts,
                                onNoCoins = std::move(onNoCoins)](const Field& answer) {
-        const double coins = accepted ? answer["coins"].numberOr(0) : 0;
+        const double coins = accepted ? answer["coins"].amountOr(0) : 0;
         if (coins > 0)
             creditCoins(app, coins, converts);
         app.popups.giftLen.set(static_cast<int>(app.globals.REQUEST_ARRAY.size()));

@@ -31,8 +31,8 @@ ProfileStats ProfileStats::ofPlayer(const GlobalVars& globals) {
 }
 
 ProfileStats ProfileStats::read(const Field& stats, int totalRooms) {
-    return worded(stats["total_won"].number(), stats["last_unl_room"].number(), totalRooms,
-                  stats["total_spins"].number());
+    return worded(stats["total_won"].amount(), stats["last_unl_room"].number(), totalRooms,
+                  stats["total_spins"].amount());
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "localserver/storage/Database.h"
 
+#include "net/PrivateFiles.h"
+
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -15,6 +17,8 @@ void Database::Close::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::string& path, const char* schema) {
+    // Its journals take its mode.
+    net::makePrivateFile(path);
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(path.c_str(), &connection);
     connection_.reset(connection);

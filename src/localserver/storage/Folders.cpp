@@ -1,7 +1,8 @@
 #include "localserver/storage/Folders.h"
 
+#include "net/PrivateFiles.h"
+
 #include <cstdlib>
-#include <filesystem>
 
 namespace localserver {
 namespace {
@@ -24,11 +25,7 @@ std::string configFolder() {
 }
 
 const std::string& madeFolder(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::create_directories(path, error))
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
-    if (error)
-        throw std::system_error(error, "can't make the folder " + path);
+    net::makePrivateFolder(path);
     return path;
 }
 

@@ -9,7 +9,8 @@ namespace localserver {
 std::string defaultDataFolder();
 std::string configFolder();
 
-/// Makes the folder, for its owner alone, when it is missing, and gives the path back. Throws when it can't.
+/// Makes the folder, and those it lies in, for their owner alone where missing, and gives the path back.
+/// Throws when it can't.
 const std::string& madeFolder(const std::string& path);
 
 } // namespace localserver

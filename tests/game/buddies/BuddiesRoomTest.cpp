@@ -116,6 +116,24 @@ TEST_F(BuddiesRoom, ASymbolOfTwoFriendsShowsTheLaterUnlessItsPictureFails) {
     EXPECT_TRUE(rig.sees(earlier));
 }
 
+TEST_F(BuddiesRoom, AnIdOfDotsAloneAsksForNoPictureOutsideItsOwnPlace) {
+    rig.rewrite("Machine.getConfig", [](net::Json& answer) {
+        net::Json& records = answer["user_info"]["frn_inf"]["frnds_info"];
+        records[0]["friend_id"] = "..";
+        records[1]["friend_id"] = ".";
+    });
+    const std::size_t before = rig.sent("/picture").size();
+    enterAgain();
+    rig.run("until Edit_01_Buddies\nwait 2");
+
+    const std::vector<net::HttpRequest> sent = rig.sent("/picture");
+    ASSERT_GT(sent.size(), before);
+    for (const net::HttpRequest& request : sent) {
+        const std::string path = request.url.substr(0, request.url.find('?'));
+        EXPECT_FALSE(path.ends_with("/./picture") || path.ends_with("/../picture")) << path;
+    }
+}
+
 TEST_F(BuddiesRoom, AShortListOpensTheRoomAndAsksForAWholeOne) {
     rig.rewrite("Machine.getConfig",
                 [](net::Json& answer) { answer["user_info"]["frn_inf"]["frnds_info"].erase(11); });

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 using namespace game;
 namespace amf = net::amf;
 using testing::ElementsAre;
@@ -164,6 +166,18 @@ TEST_F(LmcTest, AnAnswerThatItsSenderCannotUseLeadsToLogout) {
         SetUp();
     }
     EXPECT_THAT(heard, ElementsAre());
+}
+
+TEST_F(LmcTest, AHandlerThatFailsLeavesItsSenderWithoutAResult) {
+    Lmc(rig.app(), sender)
+        .on(LmcUserEvent::LMC_MACHINE_CREATED,
+            [](const Field&) { throw std::out_of_range("no symbol at 99"); })
+        .onNoResult([this] { heard.push_back("no result"); })
+        .orLogout()
+        .makeCall("Machine.getConfig", {{"room_id", "1"}});
+    rig.run(std::string("until ") + oopsTitle + "\ntap OK\nuntil Login_Guest_01");
+    EXPECT_THAT(heard, ElementsAre("no result"));
+    EXPECT_THAT(rig.session().errorLog, testing::Contains("no symbol at 99"));
 }
 
 TEST_F(LmcTest, AnAnswerAfterGivingUpOrAfterLogoutIsDropped) {
