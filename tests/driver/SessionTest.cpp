@@ -56,11 +56,8 @@ TEST(Session, ReplaysExactly) {
     const auto play = [] {
         Rig rig;
         rig.run("tap Login_Guest_01\nmonkey 20");
-        net::Json seen = driver::Interpreter(rig.session()).run("look");
-        // The login bonus counts down by the server's wall clock.
-        for (net::Json& node : seen["nodes"])
-            node.erase("text");
-        return std::pair(seen.dump(), rig.session().analyticsEvents());
+        return std::pair(driver::Interpreter(rig.session()).run("look").dump(),
+                         rig.session().analyticsEvents());
     };
     EXPECT_EQ(play(), play());
 }
