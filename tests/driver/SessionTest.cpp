@@ -4,6 +4,7 @@
 #include "support/Rig.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -74,6 +75,16 @@ TEST(Session, HoldsAndRewritesAnAnswer) {
     EXPECT_TRUE(loggedIn(rig));
     EXPECT_EQ(rig.app().hud.playerName, "Rewritten");
     EXPECT_EQ(rig.sent("User.get").size(), 1u);
+}
+
+TEST(Session, ARewriteThatChangesNothingFails) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Rig rig;
+            rig.rewrite("User.gte", [](net::Json& answer) { answer["user_info"]["name"] = "Rewritten"; });
+            rig.run("include common/guest.inc");
+        },
+        "The rewrite of User.gte changed no answer (0 came");
 }
 
 TEST(Session, TheNetworkFailsLagsAndLoses) {
