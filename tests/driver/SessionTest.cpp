@@ -1,6 +1,7 @@
 #include "game/core/App.h"
 #include "game/core/BetHud.h"
 #include "game/core/GlobalVars.h"
+#include "game/core/LobbyState.h"
 #include "support/Rig.h"
 
 #include <gmock/gmock.h>
@@ -44,6 +45,13 @@ TEST(Session, EveryCheckCanFail) {
     rig.run("until Login_Guest_01");
     for (const auto& [commands, reason] : cases)
         EXPECT_THAT(failureOf(rig, commands), HasSubstr(reason));
+}
+
+TEST(Session, TheBalanceIsCheckedWhereItIsShown) {
+    Rig rig;
+    rig.run("include common/guest.inc\nbalance 10000");
+    rig.app().lobby.chipsBlcTxt.set("10001");
+    EXPECT_THAT(failureOf(rig, "balance"), HasSubstr("the lobby shows \"10001\" for the 10000 chips"));
 }
 
 TEST(Session, AFaultFailsUnlessItIsAllowed) {

@@ -47,7 +47,7 @@ TEST(Soak, ASeedReplaysItsRun) {
     first.run(2);
     second.run(2);
     EXPECT_EQ(first.tally().report(), second.tally().report());
-    EXPECT_EQ(first.session().shownBalance(), second.session().shownBalance());
+    EXPECT_EQ(first.session().balance(), second.session().balance());
 }
 
 TEST(Soak, ItsChecksCanFail) {
