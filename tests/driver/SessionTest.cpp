@@ -1,9 +1,11 @@
 #include "game/core/App.h"
 #include "game/core/BetHud.h"
 #include "game/core/GlobalVars.h"
+#include "game/core/LobbyState.h"
 #include "support/Rig.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -45,6 +47,13 @@ TEST(Session, EveryCheckCanFail) {
         EXPECT_THAT(failureOf(rig, commands), HasSubstr(reason));
 }
 
+TEST(Session, TheBalanceIsCheckedWhereItIsShown) {
+    Rig rig;
+    rig.run("include common/guest.inc\nbalance 10000");
+    rig.app().lobby.chipsBlcTxt.set("10001");
+    EXPECT_THAT(failureOf(rig, "balance"), HasSubstr("the lobby shows \"10001\" for the 10000 chips"));
+}
+
 TEST(Session, AFaultFailsUnlessItIsAllowed) {
     Rig rig;
     rig.runtime().clock.every(rig.app().scope, 1, [] { throw std::runtime_error("spilt milk"); });
@@ -56,11 +65,8 @@ TEST(Session, ReplaysExactly) {
     const auto play = [] {
         Rig rig;
         rig.run("tap Login_Guest_01\nmonkey 20");
-        net::Json seen = driver::Interpreter(rig.session()).run("look");
-        // The login bonus counts down by the server's wall clock.
-        for (net::Json& node : seen["nodes"])
-            node.erase("text");
-        return std::pair(seen.dump(), rig.session().analyticsEvents());
+        return std::pair(driver::Interpreter(rig.session()).run("look").dump(),
+                         rig.session().analyticsEvents());
     };
     EXPECT_EQ(play(), play());
 }
@@ -77,6 +83,16 @@ TEST(Session, HoldsAndRewritesAnAnswer) {
     EXPECT_TRUE(loggedIn(rig));
     EXPECT_EQ(rig.app().hud.playerName, "Rewritten");
     EXPECT_EQ(rig.sent("User.get").size(), 1u);
+}
+
+TEST(Session, ARewriteThatChangesNothingFails) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Rig rig;
+            rig.rewrite("User.gte", [](net::Json& answer) { answer["user_info"]["name"] = "Rewritten"; });
+            rig.run("include common/guest.inc");
+        },
+        "The rewrite of User.gte changed no answer (0 came");
 }
 
 TEST(Session, TheNetworkFailsLagsAndLoses) {

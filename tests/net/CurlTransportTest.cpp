@@ -13,6 +13,7 @@ namespace {
 using httplib::Request;
 using httplib::Response;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr double patience = 20;
 
@@ -152,9 +153,17 @@ TEST_F(Transport, ACallbackMaySendAndThrow) {
 TEST_F(Transport, APollAfterAWaitDeliversNothingNewer) {
     ASSERT_TRUE(transport_.awaitAll(patience));
     send("/say/late");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // However long the answer takes, each poll comes after a wait that found it missing, and so leaves it
+    // for the poll after the wait that finds it.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(patience);
+    do {
+        ASSERT_LT(std::chrono::steady_clock::now(), end) << "no answer came";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        transport_.poll();
+        ASSERT_THAT(heard_, IsEmpty());
+    } while (!transport_.awaitAll(0));
     transport_.poll();
-    EXPECT_TRUE(heard_.empty());
+    EXPECT_THAT(heard_, ElementsAre("late"));
 }
 
 TEST(TransportSecurity, RefusesASelfSignedCertificate) {

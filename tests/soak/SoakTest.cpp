@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace soak {
@@ -29,6 +30,17 @@ auto seeds() {
     return testing::Range(std::stoi(range), std::stoi(range.substr(range.find('-') + 1)) + 1);
 }
 
+/// A balance is compared only where the traffic has told the game all that it needs to know, so a run that
+/// seldom gets there would pass on "never stuck" alone. Over a hundred seeds of 15 minutes the fewest checks
+/// made were 0.26 a minute and the most put off 0.66 a minute, and longer runs keep further from both; the
+/// bounds leave room for seeds and machines that were not measured.
+constexpr double fewestChecksPerMinute = 0.15, mostPutOffPerMinute = 1;
+
+int eventsOf(const Tally& tally, const std::string& kind) {
+    const auto found = tally.events.find(kind);
+    return found == tally.events.end() ? 0 : found->second;
+}
+
 class SoakTest : public testing::TestWithParam<int> {};
 
 TEST_P(SoakTest, LosesNoChipAndNeverGetsStuck) {
@@ -37,7 +49,13 @@ TEST_P(SoakTest, LosesNoChipAndNeverGetsStuck) {
     std::cout << "replay: SOAK_SEEDS=" << GetParam() << " SOAK_MINUTES=" << minutes << std::endl;
     Soak soak(GetParam());
     soak.run(std::stod(minutes));
-    std::cout << soak.tally().report();
+    const Tally& tally = soak.tally();
+    std::cout << tally.report();
+    const double played = tally.seconds / 60;
+    EXPECT_GE(eventsOf(tally, "balance checks"), std::floor(fewestChecksPerMinute * played))
+        << "too few balances compared";
+    EXPECT_LE(eventsOf(tally, "balance checks put off"), std::ceil(mostPutOffPerMinute * played))
+        << "too many balance checks put off";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, seeds(), testing::PrintToStringParamName());
@@ -47,7 +65,7 @@ TEST(Soak, ASeedReplaysItsRun) {
     first.run(2);
     second.run(2);
     EXPECT_EQ(first.tally().report(), second.tally().report());
-    EXPECT_EQ(first.session().shownBalance(), second.session().shownBalance());
+    EXPECT_EQ(first.session().balance(), second.session().balance());
 }
 
 TEST(Soak, ItsChecksCanFail) {

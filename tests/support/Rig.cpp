@@ -10,20 +10,21 @@
 
 namespace {
 
-/// An answer that is no result, or has no JSON, stays as it is.
-void rewriteResponse(const net::HttpRequest& request, net::HttpResponse& response,
+/// An answer that is no result, or has no JSON, stays as it is, and the answer is false.
+bool rewriteResponse(const net::HttpRequest& request, net::HttpResponse& response,
                      const std::function<void(net::Json&)>& change) {
     const std::optional<net::remoting::Call> call = net::remoting::readCall(request.body);
     const net::amf::Value result = net::remoting::readAnswer(response).value;
     const net::amf::Value *meta = result.member("meta"), *answers = result.member("response");
     const net::amf::Value* first = answers ? answers->element(0) : nullptr;
     if (!call || !meta || !first || !first->as<std::string>())
-        return;
+        return false;
     net::Json answer = net::Json::parse(*first->as<std::string>());
     change(answer);
     const net::amf::Array changed{.elements = {answer.dump()}};
     response.body =
         net::remoting::writeResult(*call, net::amf::Object{{{"meta", *meta}, {"response", changed}}});
+    return true;
 }
 
 } // namespace
@@ -32,6 +33,9 @@ Rig::Rig(std::string_view settings) : session_(app::amendOptions({}, driver::spl
 
 Rig::~Rig() {
     EXPECT_EQ(session_.takeFaults(), "") << "The game reported faults.";
+    for (const Rewritten& rewrite : rewritten_)
+        EXPECT_GT(rewrite.changed, 0) << "The rewrite of " << rewrite.action << " changed no answer ("
+                                      << rewrite.met << " came, and none was a result).";
 }
 
 std::string Rig::run(std::string_view commands) {
@@ -79,16 +83,22 @@ int Rig::mostDrawCallsUntil(std::string_view name) {
 }
 
 void Rig::rewrite(std::string action, std::function<void(net::Json&)> change) {
+    Rewritten& used = rewritten_.emplace_back(Rewritten{.action = action});
     session_.weather.rewrites.push_back(
-        {std::move(action), [change](const net::HttpRequest& request, net::HttpResponse& response) {
-             rewriteResponse(request, response, change);
+        {std::move(action), [change, &used](const net::HttpRequest& request, net::HttpResponse& response) {
+             ++used.met;
+             used.changed += rewriteResponse(request, response, change);
          }});
 }
 
 void Rig::rewriteHttp(std::string action, std::function<void(net::HttpResponse&)> change) {
+    Rewritten& used = rewritten_.emplace_back(Rewritten{.action = action});
     session_.weather.rewrites.push_back(
-        {std::move(action),
-         [change](const net::HttpRequest&, net::HttpResponse& response) { change(response); }});
+        {std::move(action), [change, &used](const net::HttpRequest&, net::HttpResponse& response) {
+             ++used.met;
+             ++used.changed;
+             change(response);
+         }});
 }
 
 std::vector<net::HttpRequest> Rig::sent(const std::string& action) const {

@@ -4,6 +4,8 @@
 #include "game/core/App.h"
 #include "localserver/Server.h"
 
+#include <list>
+
 /// The driver's session for a C++ test: the whole game and its server in a temporary folder, before the
 /// first frame.
 ///
@@ -14,7 +16,8 @@ class Rig {
 public:
     /// Takes the game's flags.
     explicit Rig(std::string_view settings = {});
-    /// Fails the test for a fault that was neither allowed nor thrown already.
+    /// Fails the test for a fault that was neither allowed nor thrown already, and for a rewrite that
+    /// changed no answer.
     ~Rig();
 
     /// One or more lines of tools/driver/README.md, with "include" starting from tests/journeys. Gives what
@@ -28,6 +31,7 @@ public:
     int mostDrawCallsUntil(std::string_view name);
 
     /// Changes the JSON "response" of every later gateway answer to the action. Needs <nlohmann/json.hpp>.
+    /// One that never meets such an answer fails the test.
     void rewrite(std::string action, std::function<void(net::Json&)> change);
     /// The same for the raw answer to any request with that text in its body or path.
     void rewriteHttp(std::string action, std::function<void(net::HttpResponse&)> change);
@@ -47,8 +51,16 @@ public:
     driver::Session& session() { return session_; }
 
 private:
+    /// What became of one rewrite.
+    struct Rewritten {
+        std::string action;
+        int met = 0, changed = 0;
+    };
+
     std::string runLine(const std::string& line);
 
+    /// Before the session, whose rewrites count here.
+    std::list<Rewritten> rewritten_;
     driver::Session session_;
     driver::Interpreter interpreter_{session_};
 };

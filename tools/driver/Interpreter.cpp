@@ -5,6 +5,9 @@
 #include "driver/ServerCommands.h"
 #include "driver/Sight.h"
 #include "game/core/App.h"
+#include "game/core/BetHud.h"
+#include "game/core/LobbyState.h"
+#include "game/core/Numbers.h"
 #include "localserver/Server.h"
 
 #include <fmt/core.h>
@@ -58,6 +61,29 @@ bool anyLineMatches(const std::string& pattern, const std::string& text) {
 
 double rounded(double number) {
     return std::round(number * 100) / 100;
+}
+
+/// The balance text in sight, the topmost of the lobby's and the room's, with the name of its screen.
+std::optional<std::pair<std::string, std::string>> balanceInSight(Session& session) {
+    game::App& app = session.app();
+    const std::pair<const game::SharedText*, std::string> texts[] = {{&app.lobby.chipsBlcTxt, "lobby"},
+                                                                     {&app.hud.balanceVal, "room"}};
+    std::optional<std::pair<std::string, std::string>> seen;
+    for (const Sighting& sighting : driver::look(session.runtime().stage))
+        for (const auto& [text, screen] : texts)
+            if (const auto field = text->field(); field && sighting.node == field.get())
+                seen.emplace(screen, sighting.text);
+    return seen;
+}
+
+/// Whether the text shows the chips as one of the game's roundings does: as they are, to whole chips or
+/// to cents.
+bool showsChips(const std::string& text, double chips) {
+    const std::optional<double> shown = net::parseNumber(text);
+    return shown &&
+           std::ranges::any_of(
+               std::initializer_list<double>{chips, game::rounded(chips), game::roundedToCents(chips)},
+               [&](double form) { return std::abs(*shown - form) <= balanceTolerance; });
 }
 
 } // namespace
@@ -234,11 +260,20 @@ void Interpreter::absent(Text name) {
 
 void Interpreter::balance(Text chips) {
     const auto wanted = [&] { return chips.empty() ? session_.server().account().chips : amountIn(chips); };
-    await([&] { return std::abs(session_.shownBalance() - wanted()) <= balanceTolerance; },
-          [&] {
-              return fmt::format("the game shows {} chips, not {}{}", session_.shownBalance(),
-                                 chips.empty() ? "the server's " : "", wanted());
-          });
+    std::string difference;
+    const auto agrees = [&] {
+        const double counted = session_.balance();
+        if (std::abs(counted - wanted()) > balanceTolerance)
+            difference = fmt::format("the game counts {} chips, not {}{}", counted,
+                                     chips.empty() ? "the server's " : "", wanted());
+        else if (const auto shown = balanceInSight(session_); shown && !showsChips(shown->second, counted))
+            difference = fmt::format("the {} shows \"{}\" for the {} chips that the game counts",
+                                     shown->first, shown->second, counted);
+        else
+            difference.clear();
+        return difference.empty();
+    };
+    await(agrees, [&] { return difference; });
 }
 
 void Interpreter::awaitMention(const std::vector<std::string>& notes, Text text) {
@@ -290,7 +325,7 @@ net::Json Interpreter::look() {
                          {"w", rounded(area.width)},
                          {"h", rounded(area.height)}});
     return {{"time", rounded(session_.runtime().clock.now())},
-            {"balance", session_.shownBalance()},
+            {"balance", session_.balance()},
             {"nodes", std::move(nodes)}};
 }
 

@@ -101,7 +101,7 @@ localserver::Server& Session::server() {
     return *server_;
 }
 
-double Session::shownBalance() {
+double Session::balance() {
     return app().hud.balance();
 }
 

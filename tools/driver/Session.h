@@ -53,7 +53,8 @@ public:
     game::App& app() { return program_->app(); }
     /// Throws when the game was given a host of its own.
     localserver::Server& server();
-    double shownBalance();
+    /// The chips as the game counts them.
+    double balance();
     /// The names in the analytics file, oldest first.
     std::vector<std::string> analyticsEvents() const;
 
