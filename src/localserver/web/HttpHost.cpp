@@ -13,7 +13,8 @@ namespace localserver {
 namespace {
 
 constexpr const char* loopback = "127.0.0.1";
-constexpr std::size_t largestBody = 1 << 20;
+/// The game's own requests take a few kilobytes.
+constexpr std::size_t largestBody = 64 << 10;
 
 WebRequest translate(const httplib::Request& request) {
     return {.method = request.method == "POST" ? net::Method::Post : net::Method::Get,

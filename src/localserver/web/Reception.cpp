@@ -54,23 +54,20 @@ const char* messageOf(int status) {
     }
 }
 
+/// How long a refused client has to stop sending.
+constexpr std::chrono::seconds lingering{1};
+
 void sendWhatFits(int socket, std::string_view bytes) {
     [[maybe_unused]] const auto sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
-/// Tells the client, and reads what it has sent so far, so that closing does not reset the connection
-/// before the client has read the answer.
-void answerAndClose(int socket, int status) {
+void answer(int socket, int status) {
     const WebAnswer answer = failure(status, messageOf(status));
     sendWhatFits(socket, "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) +
                              "\r\nContent-Type: " + answer.contentType +
                              "\r\nContent-Length: " + std::to_string(answer.body.size()) +
                              "\r\nConnection: close\r\n\r\n" + answer.body);
     shutdown(socket, SHUT_WR);
-    std::array<char, 4096> unread;
-    for (int reads = 0; reads < 64 && recv(socket, unread.data(), unread.size(), MSG_DONTWAIT) > 0; ++reads) {
-    }
-    ::close(socket);
 }
 
 int statusOf(RequestFrame::State state) {
@@ -147,7 +144,8 @@ void Reception::acceptAll() {
         if (socket < 0)
             return;
         if (open_ >= limits_.connections) {
-            answerAndClose(socket, 503);
+            answer(socket, 503);
+            ::close(socket);
             continue;
         }
         ++open_;
@@ -168,6 +166,8 @@ void Reception::receive(int socket) {
         close(socket);
         return;
     }
+    if (arrival.draining)
+        return;
     arrival.bytes.append(buffer.data(), static_cast<std::size_t>(count));
 
     const RequestFrame frame = frameOf(arrival.bytes, limits_.headBytes, limits_.bodyBytes);
@@ -189,9 +189,9 @@ void Reception::receive(int socket) {
 }
 
 void Reception::refuse(int socket, int status) {
-    arriving_.erase(socket);
-    answerAndClose(socket, status);
-    --open_;
+    answer(socket, status);
+    Arrival& arrival = arriving_.at(socket);
+    arrival = {.deadline = Clock::now() + lingering, .draining = true};
 }
 
 int Reception::millisecondsToNextDeadline() const {
@@ -210,8 +210,14 @@ void Reception::expire() {
         if (arrival.deadline <= now)
             late.push_back(socket);
     }
-    for (const int socket : late)
-        refuse(socket, 408);
+    for (const int socket : late) {
+        if (arriving_.at(socket).draining) {
+            arriving_.erase(socket);
+            close(socket);
+        } else {
+            refuse(socket, 408);
+        }
+    }
 }
 
 } // namespace localserver

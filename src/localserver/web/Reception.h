@@ -22,7 +22,7 @@ struct ReceptionLimits {
 /// Takes the connections of a listening socket and gathers each one's request on a thread of its own, so
 /// that however slowly a client sends, it holds no worker. A request that is whole goes to `Arrived`. One
 /// that is not whole by the deadline is answered 408, one that is too large 413 or 431, one that is no
-/// HTTP 400, and each of these is closed.
+/// HTTP 400, and each of these is closed a moment later.
 class Reception {
 public:
     /// Runs on the reception's thread. The socket blocks again, and is the callee's until it gives it back
@@ -44,6 +44,9 @@ private:
         std::string bytes;
         Clock::time_point deadline;
         bool continued = false;
+        /// Answered already: what still comes is read and dropped until the client closes, so that closing
+        /// first does not reset the connection under the answer.
+        bool draining = false;
     };
 
     void run(const std::stop_token& stop);
