@@ -32,16 +32,24 @@ TEST(RequestFrame, KnowsWhenARequestIsWholeAndWhenItCanNeverBe) {
          State::BodyTooLarge},
         {"another coding", post + "Transfer-Encoding: gzip\r\n\r\n", State::Broken},
     };
-    for (const auto& [name, bytes, state] : cases)
-        EXPECT_EQ(frameOf(bytes, 100, 100).state, state) << name;
+    for (const auto& [name, bytes, state] : cases) {
+        EXPECT_EQ(RequestFrame(100, 100).advance(bytes), state) << name;
+        // The same, a byte at a time.
+        RequestFrame frame(100, 100);
+        for (std::size_t size = 0; size < bytes.size(); ++size)
+            frame.advance(std::string_view(bytes).substr(0, size));
+        EXPECT_EQ(frame.advance(bytes), state) << name << ", a byte at a time";
+    }
 }
 
 TEST(RequestFrame, AClientThatWaitsToSendItsBodyIsToldToGoOn) {
     const std::string head = "POST /a HTTP/1.1\r\nExpect: 100-Continue\r\nContent-Length: 3\r\n\r\n";
-    const RequestFrame waiting = frameOf(head, 100, 100);
-    EXPECT_TRUE(waiting.awaitsContinue);
-    EXPECT_EQ(waiting.bodyStart, head.size());
-    EXPECT_FALSE(frameOf(head + "abc", 100, 100).awaitsContinue);
+    RequestFrame frame(100, 100);
+    EXPECT_EQ(frame.advance(head), State::Partial);
+    EXPECT_TRUE(frame.awaitsContinue());
+    EXPECT_EQ(frame.bodyStart(), head.size());
+    EXPECT_EQ(frame.advance(head + "abc"), State::Whole);
+    EXPECT_FALSE(frame.awaitsContinue());
 }
 
 } // namespace

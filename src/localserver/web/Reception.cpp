@@ -1,7 +1,6 @@
 #include "localserver/web/Reception.h"
 
 #include "localserver/web/HttpHost.h"
-#include "localserver/web/RequestFrame.h"
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -24,35 +23,19 @@ namespace {
 /// How long an answer may wait for a client that does not read it.
 constexpr timeval sendTimeout{.tv_sec = 5, .tv_usec = 0};
 
-const char* reasonOf(int status) {
-    switch (status) {
-    case 400:
-        return "Bad Request";
-    case 408:
-        return "Request Timeout";
-    case 413:
-        return "Payload Too Large";
-    case 431:
-        return "Request Header Fields Too Large";
-    default:
-        return "Service Unavailable";
-    }
-}
+struct Refusal {
+    int status;
+    const char* reason;
+    const char* message;
+};
 
-const char* messageOf(int status) {
-    switch (status) {
-    case 400:
-        return "this is no HTTP request";
-    case 408:
-        return "this request came too slowly";
-    case 413:
-        return "this request is too large";
-    case 431:
-        return "this request's head is too large";
-    default:
-        return "this server is too busy";
-    }
-}
+constexpr Refusal refusals[] = {
+    {400, "Bad Request", "this is no HTTP request"},
+    {408, "Request Timeout", "this request came too slowly"},
+    {413, "Payload Too Large", "this request is too large"},
+    {431, "Request Header Fields Too Large", "this request's head is too large"},
+    {503, "Service Unavailable", "this server is too busy"},
+};
 
 /// How long a refused client has to stop sending.
 constexpr std::chrono::seconds lingering{1};
@@ -62,8 +45,9 @@ void sendWhatFits(int socket, std::string_view bytes) {
 }
 
 void answer(int socket, int status) {
-    const WebAnswer answer = failure(status, messageOf(status));
-    sendWhatFits(socket, "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) +
+    const Refusal& refusal = *std::ranges::find(refusals, status, &Refusal::status);
+    const WebAnswer answer = failure(status, refusal.message);
+    sendWhatFits(socket, "HTTP/1.1 " + std::to_string(status) + " " + refusal.reason +
                              "\r\nContent-Type: " + answer.contentType +
                              "\r\nContent-Length: " + std::to_string(answer.body.size()) +
                              "\r\nConnection: close\r\n\r\n" + answer.body);
@@ -151,7 +135,8 @@ void Reception::acceptAll() {
         ++open_;
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        arriving_[socket] = {.deadline = Clock::now() + limits_.deadline};
+        arriving_.insert_or_assign(socket, Arrival{.frame = {limits_.headBytes, limits_.bodyBytes},
+                                                   .deadline = Clock::now() + limits_.deadline});
     }
 }
 
@@ -170,18 +155,18 @@ void Reception::receive(int socket) {
         return;
     arrival.bytes.append(buffer.data(), static_cast<std::size_t>(count));
 
-    const RequestFrame frame = frameOf(arrival.bytes, limits_.headBytes, limits_.bodyBytes);
-    if (frame.state == RequestFrame::State::Partial) {
-        if (frame.awaitsContinue && !std::exchange(arrival.continued, true))
+    const auto state = arrival.frame.advance(arrival.bytes);
+    if (state == RequestFrame::State::Partial) {
+        if (arrival.frame.awaitsContinue() && !std::exchange(arrival.continued, true))
             sendWhatFits(socket, "HTTP/1.1 100 Continue\r\n\r\n");
         return;
     }
-    if (frame.state != RequestFrame::State::Whole)
-        return refuse(socket, statusOf(frame.state));
+    if (state != RequestFrame::State::Whole)
+        return refuse(socket, statusOf(state));
 
     std::string request = std::move(arrival.bytes);
     if (arrival.continued)
-        dropExpectation(request, frame.bodyStart);
+        dropExpectation(request, arrival.frame.bodyStart());
     arriving_.erase(socket);
     fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) & ~O_NONBLOCK);
     setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
@@ -191,7 +176,9 @@ void Reception::receive(int socket) {
 void Reception::refuse(int socket, int status) {
     answer(socket, status);
     Arrival& arrival = arriving_.at(socket);
-    arrival = {.deadline = Clock::now() + lingering, .draining = true};
+    arrival.bytes = {};
+    arrival.deadline = Clock::now() + lingering;
+    arrival.draining = true;
 }
 
 int Reception::millisecondsToNextDeadline() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localserver/web/RequestFrame.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -42,6 +44,7 @@ private:
 
     struct Arrival {
         std::string bytes;
+        RequestFrame frame;
         Clock::time_point deadline;
         bool continued = false;
         /// Answered already: what still comes is read and dropped until the client closes, so that closing

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <optional>
 
 namespace localserver {
 namespace {
@@ -11,7 +10,8 @@ namespace {
 using State = RequestFrame::State;
 
 constexpr std::string_view lineEnd = "\r\n";
-/// A chunk's size and its extensions.
+constexpr std::string_view headEnd = "\r\n\r\n";
+/// A chunk's size and its extensions, or a trailer.
 constexpr std::size_t longestChunkLine = 1024;
 
 bool sameLetters(std::string_view a, std::string_view b) {
@@ -30,8 +30,8 @@ std::optional<std::string_view> header(std::string_view head, std::string_view n
         const std::size_t start = at + lineEnd.size();
         const std::size_t end = head.find(lineEnd, start);
         const std::string_view line = head.substr(start, end - start);
-        if (const auto colon = line.find(':');
-            colon != std::string_view::npos && sameLetters(line.substr(0, colon), name))
+        const auto colon = line.find(':');
+        if (colon != std::string_view::npos && sameLetters(line.substr(0, colon), name))
             return trimmed(line.substr(colon + 1));
         at = end;
     }
@@ -46,66 +46,73 @@ std::optional<std::size_t> numberIn(std::string_view text, int base) {
     return number;
 }
 
+} // namespace
+
+State RequestFrame::advance(std::string_view bytes) {
+    if (state_ != State::Partial)
+        return state_;
+    if (bodyStart_ == 0)
+        state_ = readHead(bytes);
+    else if (length_)
+        state_ = bytes.size() - bodyStart_ < *length_ ? State::Partial : State::Whole;
+    else
+        state_ = readChunks(bytes);
+    return state_;
+}
+
+State RequestFrame::readHead(std::string_view bytes) {
+    const std::size_t end = bytes.substr(0, headBytes_ + headEnd.size()).find(headEnd, searched_);
+    if (end == std::string_view::npos) {
+        searched_ = bytes.size() < headEnd.size() ? 0 : bytes.size() - headEnd.size() + 1;
+        return bytes.size() >= headBytes_ + headEnd.size() ? State::HeadTooLarge : State::Partial;
+    }
+    bodyStart_ = end + headEnd.size();
+    chunkLine_ = bodyStart_;
+    const std::string_view head = bytes.substr(0, end + lineEnd.size());
+    const auto expectation = header(head, "Expect");
+    expectsContinue_ = expectation && sameLetters(*expectation, "100-continue");
+    if (const auto coding = header(head, "Transfer-Encoding"))
+        return sameLetters(*coding, "chunked") ? readChunks(bytes) : State::Broken;
+    const auto length = header(head, "Content-Length");
+    length_ = length ? numberIn(*length, 10) : 0;
+    if (!length_)
+        return State::Broken;
+    if (*length_ > bodyBytes_)
+        return State::BodyTooLarge;
+    return bytes.size() - bodyStart_ < *length_ ? State::Partial : State::Whole;
+}
+
 /// Chunks, each behind its size in hexadecimal, up to one of size 0, its trailers and an empty line.
-State chunkedBody(std::string_view body, std::size_t bodyBytes) {
-    std::size_t total = 0;
-    for (std::size_t at = 0;;) {
-        const std::size_t end = body.find(lineEnd, at);
+State RequestFrame::readChunks(std::string_view bytes) {
+    for (;;) {
+        const std::size_t end = bytes.find(lineEnd, chunkLine_);
         if (end == std::string_view::npos)
-            return body.size() - at > longestChunkLine ? State::Broken : State::Partial;
-        const std::string_view line = body.substr(at, end - at);
+            return bytes.size() - chunkLine_ > longestChunkLine ? State::Broken : State::Partial;
+        const std::string_view line = bytes.substr(chunkLine_, end - chunkLine_);
+        if (inTrailers_) {
+            chunkLine_ = end + lineEnd.size();
+            if (line.empty())
+                return State::Whole;
+            continue;
+        }
         const auto size = numberIn(trimmed(line.substr(0, line.find(';'))), 16);
         if (!size)
             return State::Broken;
-        at = end + lineEnd.size();
-        if (*size == 0) {
-            for (std::size_t trailer = body.find(lineEnd, at); trailer != std::string_view::npos;
-                 trailer = body.find(lineEnd, at)) {
-                if (trailer == at)
-                    return State::Whole;
-                at = trailer + lineEnd.size();
-            }
-            return body.size() - at > longestChunkLine ? State::Broken : State::Partial;
-        }
-        if (*size > bodyBytes - total)
+        if (*size > bodyBytes_ - chunkBytes_)
             return State::BodyTooLarge;
-        total += *size;
-        if (body.size() - at < *size + lineEnd.size())
+        if (*size == 0) {
+            inTrailers_ = true;
+            chunkLine_ = end + lineEnd.size();
+            continue;
+        }
+        const std::size_t data = end + lineEnd.size();
+        if (bytes.size() - data < *size + lineEnd.size())
             return State::Partial;
-        if (body.substr(at + *size, lineEnd.size()) != lineEnd)
+        if (bytes.substr(data + *size, lineEnd.size()) != lineEnd)
             return State::Broken;
-        at += *size + lineEnd.size();
+        chunkBytes_ += *size;
+        chunkLine_ = data + *size + lineEnd.size();
     }
-}
-
-} // namespace
-
-RequestFrame frameOf(std::string_view bytes, std::size_t headBytes, std::size_t bodyBytes) {
-    constexpr std::string_view headEnd = "\r\n\r\n";
-    const std::size_t end = bytes.substr(0, headBytes + headEnd.size()).find(headEnd);
-    if (end == std::string_view::npos)
-        return {bytes.size() >= headBytes + headEnd.size() ? State::HeadTooLarge : State::Partial};
-
-    RequestFrame frame{.bodyStart = end + headEnd.size()};
-    const std::string_view head = bytes.substr(0, end + lineEnd.size());
-    const std::string_view body = bytes.substr(frame.bodyStart);
-    if (const auto coding = header(head, "Transfer-Encoding")) {
-        if (!sameLetters(*coding, "chunked"))
-            return {State::Broken};
-        frame.state = chunkedBody(body, bodyBytes);
-    } else if (const auto length = header(head, "Content-Length")) {
-        const auto size = numberIn(*length, 10);
-        frame.state = !size                 ? State::Broken
-                      : *size > bodyBytes   ? State::BodyTooLarge
-                      : body.size() < *size ? State::Partial
-                                            : State::Whole;
-    } else {
-        frame.state = State::Whole;
-    }
-    const auto expectation = header(head, "Expect");
-    frame.awaitsContinue =
-        frame.state == State::Partial && expectation && sameLetters(*expectation, "100-continue");
-    return frame;
 }
 
 } // namespace localserver
