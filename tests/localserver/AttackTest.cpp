@@ -248,6 +248,22 @@ TEST_F(Attack, SlowClientsHoldNoWorker) {
     EXPECT_THAT(slow[29]->answer(3000), testing::StartsWith("HTTP/1.1 408 "));
 }
 
+TEST_F(Attack, AClientMayWaitToBeToldToSendItsBody) {
+    Connection client(host_);
+    client.send(
+        "POST /lmc/code/error_log.php?message=hi HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
+        "Content-Length: 2\r\n\r\n");
+    std::string answer;
+    for (int i = 0; i < 20 && answer.empty(); ++i)
+        answer = client.answer(100);
+    EXPECT_EQ(answer, "HTTP/1.1 100 Continue\r\n\r\n");
+    client.send("{}");
+    answer = client.answer(2000);
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_THAT(answer, testing::Not(testing::HasSubstr("100 Continue")));
+    EXPECT_THAT(server_->errorLog(), testing::ElementsAre("hi"));
+}
+
 TEST_F(Attack, MutatedEnvelopesAreAnsweredSoundly) {
     std::vector<std::string> packets;
     for (const auto& [action, params] : {std::pair<const char*, Json>{"User.get", {}},
