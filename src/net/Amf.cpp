@@ -1,6 +1,7 @@
 #include "net/Amf.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace net::amf {
 namespace {
@@ -38,6 +39,10 @@ const Value* Value::element(std::size_t index) const {
     if (const auto* array = as<Array>(); array && index < array->elements.size())
         return &array->elements[index];
     return member(std::to_string(index));
+}
+
+Value* Value::element(std::size_t index) {
+    return const_cast<Value*>(std::as_const(*this).element(index));
 }
 
 } // namespace net::amf

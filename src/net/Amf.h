@@ -50,6 +50,7 @@ struct Value {
     const Value* member(std::string_view name) const;
     /// The indexed element, or the member named by that number, or null.
     const Value* element(std::size_t index) const;
+    Value* element(std::size_t index);
 
     bool operator==(const Value&) const;
 };

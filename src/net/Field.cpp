@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace net {
@@ -57,6 +58,28 @@ std::optional<std::string> textIn(const Json* value) {
     return std::nullopt;
 }
 
+/// Without overlong forms, surrogates or code points past U+10FFFF, as the JSON writer demands.
+bool isUtf8(std::string_view text) {
+    constexpr std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xC0 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (length == 0 || lead > 0xF4 || length > text.size() - i)
+            return false;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 bool holdsFlag(const Json* value, bool flag) {
     return value && value->is_boolean() ? value->get<bool>() == flag : numberIn(value) == (flag ? 1.0 : 0.0);
 }
@@ -75,6 +98,12 @@ Field Field::parse(std::string_view text) {
     } catch (const Json::out_of_range&) {
         throw BadData("the JSON holds a number that is too large");
     }
+    return root;
+}
+
+Field Field::of(Json document) {
+    Field root;
+    root.value_ = std::make_shared<const Json>(std::move(document));
     return root;
 }
 
@@ -223,6 +252,12 @@ std::string decimal(double number) {
 
 std::string jsonQuoted(std::string_view text) {
     return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string validUtf8(std::string text) {
+    if (isUtf8(text))
+        return text;
+    return Json::parse(jsonQuoted(text)).get<std::string>();
 }
 
 } // namespace net

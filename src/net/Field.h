@@ -35,6 +35,8 @@ public:
     static Field parse(std::string_view text);
     /// Absent where `parse` throws.
     static Field tryParse(std::string_view text);
+    /// A document built in memory, which must hold valid UTF-8 and finite numbers as parsed text does.
+    static Field of(Json document);
 
     Field operator[](std::string_view name) const;
     /// The element of an array, or the member of an object that is named by this number.
@@ -87,5 +89,7 @@ std::optional<double> parseNumber(std::string_view text);
 std::string decimal(double number);
 /// The text as a JSON string, quotes included.
 std::string jsonQuoted(std::string_view text);
+/// The text, with each byte that is no part of valid UTF-8 replaced as `jsonQuoted` replaces it.
+std::string validUtf8(std::string text);
 
 } // namespace net

@@ -31,22 +31,19 @@ void skipHeaders(amf::Input& input) {
     }
 }
 
-std::optional<Message> readFirstMessage(std::string_view packet) {
-    try {
-        amf::Input input(packet);
-        if (input.u16() > packetVersion)
-            return std::nullopt;
-        skipHeaders(input);
-        if (const int messages = input.u16(); messages == 0)
-            return std::nullopt;
-        Message message;
-        message.target = input.shortText();
-        message.responseUri = input.shortText();
-        message.body = readBody(input);
-        return message;
-    } catch (const amf::Malformed&) {
-        return std::nullopt;
-    }
+/// Throws `amf::Malformed`, or `amf::TooCostly` once the cost passes `costLimit`.
+Message readFirstMessage(std::string_view packet, std::size_t costLimit) {
+    amf::Input input(packet, costLimit);
+    if (input.u16() > packetVersion)
+        throw amf::Malformed("a later version");
+    skipHeaders(input);
+    if (const int messages = input.u16(); messages == 0)
+        throw amf::Malformed("no message");
+    Message message;
+    message.target = input.shortText();
+    message.responseUri = input.shortText();
+    message.body = readBody(input);
+    return message;
 }
 
 std::string writePacket(std::string_view target, std::string_view responseUri, const amf::Output& body) {
@@ -80,20 +77,40 @@ HttpRequest makeCall(const std::string& gateway, const std::string& target, cons
 }
 
 Answer readAnswer(const HttpResponse& response) {
-    auto message = response.ok() ? readFirstMessage(response.body) : std::nullopt;
-    if (message && message->target.ends_with(resultSuffix))
-        return {Answer::Kind::Result, std::move(message->body)};
-    if (message && message->target.ends_with(faultSuffix))
-        return {Answer::Kind::Fault, std::move(message->body)};
+    if (!response.ok())
+        return {};
+    try {
+        auto message = readFirstMessage(response.body, amf::Input::maxCost);
+        if (message.target.ends_with(resultSuffix))
+            return {Answer::Kind::Result, std::move(message.body)};
+        if (message.target.ends_with(faultSuffix))
+            return {Answer::Kind::Fault, std::move(message.body)};
+    } catch (const amf::Malformed&) {
+    }
     return {};
 }
 
 std::optional<Call> readCall(std::string_view packet) {
-    const auto message = readFirstMessage(packet);
-    const amf::Value* argument = message ? message->body.element(0) : nullptr;
-    if (!argument || message->responseUri.size() > maxResponseUri)
-        return std::nullopt;
-    return Call{message->target, message->responseUri, *argument};
+    auto call = readCall(packet, {.bytes = packet.size(), .cost = amf::Input::maxCost});
+    if (auto* read = std::get_if<Call>(&call))
+        return std::move(*read);
+    return std::nullopt;
+}
+
+std::variant<Call, Refusal> readCall(std::string_view packet, const Budget& budget) {
+    if (packet.size() > budget.bytes)
+        return Refusal::OverBudget;
+    try {
+        auto message = readFirstMessage(packet, budget.cost);
+        amf::Value* argument = message.body.element(0);
+        if (!argument || message.responseUri.size() > maxResponseUri)
+            return Refusal::Malformed;
+        return Call{std::move(message.target), std::move(message.responseUri), std::move(*argument)};
+    } catch (const amf::TooCostly&) {
+        return Refusal::OverBudget;
+    } catch (const amf::Malformed&) {
+        return Refusal::Malformed;
+    }
 }
 
 std::string writeResult(const Call& call, const amf::Value& result) {

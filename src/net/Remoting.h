@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 /// Both ends of a remoting call: version 3 packets with one message each. No reader here throws,
 /// whatever the bytes.
@@ -35,7 +36,20 @@ struct Call {
     amf::Value argument;
 };
 
+/// What reading one call may take: the bytes of its packet, and the cost of decoding it (bytes read plus
+/// bytes built, as `amf::Input` counts them).
+struct Budget {
+    std::size_t bytes = 0;
+    std::size_t cost = 0;
+};
+
+/// Why a packet gives no call.
+enum class Refusal { Malformed, OverBudget };
+
 std::optional<Call> readCall(std::string_view packet);
+/// Refuses a packet that is larger than the budget before reading any of it, and stops reading one whose
+/// cost passes it.
+std::variant<Call, Refusal> readCall(std::string_view packet, const Budget& budget);
 std::string writeResult(const Call& call, const amf::Value& result);
 std::string writeFault(const Call& call, const amf::Value& fault);
 

@@ -86,11 +86,15 @@ std::string ServerFixture::facebookToken() {
         .text();
 }
 
-Field ServerFixture::send(int sequence, const std::string& action, const Json& params) {
+net::HttpRequest ServerFixture::gatewayCall(int sequence, const std::string& action,
+                                            const Json& params) const {
     const Json envelope{{"meta", {{"user_sig", signature_}, {"trans_sig", sequence}, {"user_id", userId_}}},
                         {"requests", Json::array({Json::array({action, params})})}};
-    const auto answer = net::remoting::readAnswer(
-        fetch(net::remoting::makeCall(host_ + "/lmc/gateway", "Process.action", toAmf(envelope))));
+    return net::remoting::makeCall(host_ + "/lmc/gateway", "Process.action", toAmf(envelope));
+}
+
+Field ServerFixture::send(int sequence, const std::string& action, const Json& params) {
+    const auto answer = net::remoting::readAnswer(fetch(gatewayCall(sequence, action, params)));
     if (answer.kind != net::remoting::Answer::Kind::Result)
         throw std::runtime_error(action + " has no result");
     EXPECT_TRUE(*answer.value.member("meta")->member("trans_sig") == sequence);

@@ -30,6 +30,8 @@ protected:
     bool merge();
     std::string facebookToken();
 
+    /// As the game sends it.
+    net::HttpRequest gatewayCall(int sequence, const std::string& action, const Json& params = {}) const;
     /// The answer, or an absent field when the request is refused.
     Field send(int sequence, const std::string& action, const Json& params = {});
     Field call(const std::string& action, const Json& params = {}) {

@@ -1,6 +1,7 @@
 #include "net/Field.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace net {
 namespace {
@@ -99,6 +100,18 @@ TEST(Field, WritesPlainDecimalsAndValidStrings) {
     EXPECT_EQ(decimal(-0.0), "0");
     EXPECT_EQ(parseNumber(decimal(-5e-324)), -5e-324);
     EXPECT_EQ(jsonQuoted("a\"\n\xFF"), "\"a\\\"\\n\uFFFD\"");
+}
+
+TEST(Field, MendsTextThatIsNoUtf8) {
+    for (const char* valid : {"", "Zo\xC3\xAB", "\xE2\x82\xAC", "\xF4\x8F\xBF\xBF"})
+        EXPECT_EQ(validUtf8(valid), valid);
+    // Overlong, a surrogate, past U+10FFFF, cut short, a lone continuation.
+    for (const char* invalid : {"\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\xE2\x82", "\x80"}) {
+        const std::string mended = validUtf8(invalid);
+        EXPECT_NE(mended.find("\uFFFD"), std::string::npos) << invalid;
+        EXPECT_EQ(Field::of(Json(mended)).text(), mended);
+        EXPECT_NO_THROW(Json(mended).dump()) << invalid;
+    }
 }
 
 } // namespace

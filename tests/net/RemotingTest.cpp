@@ -1,5 +1,7 @@
 #include "net/Remoting.h"
 
+#include "support/Mutation.h"
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -159,24 +161,6 @@ TEST(Remoting, RefusesHostileAnswers) {
         EXPECT_EQ(read(resultPacket(body)).kind, Answer::Kind::Broken) << name;
 }
 
-void mutate(std::string& packet, std::mt19937& random) {
-    const std::size_t at = random() % packet.size();
-    const auto byte = static_cast<char>(random() % 2 ? random() : random() % 0x12);
-    switch (random() % 4) {
-    case 0:
-        packet.insert(at, 1, byte);
-        break;
-    case 1:
-        packet.insert(random() % packet.size(), packet.substr(at, random() % 16));
-        break;
-    case 2:
-        packet.erase(at, 1);
-        break;
-    default:
-        packet[at] = byte;
-    }
-}
-
 // For a longer run: --gtest_shuffle --gtest_repeat=N, which takes a new seed each time.
 TEST(Remoting, MutatedPacketsAreRefusedOrCanBeWrittenAgain) {
     std::mt19937 random(GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 1);
@@ -188,7 +172,7 @@ TEST(Remoting, MutatedPacketsAreRefusedOrCanBeWrittenAgain) {
     for (int round = 0; round < 10'000; ++round) {
         std::string packet = packets[random() % packets.size()];
         for (auto changes = 1 + random() % 4; changes > 0; --changes)
-            mutate(packet, random);
+            support::mutate(packet, random);
         const Answer answer = read(packet);
         const auto call = readCall(packet);
         if (answer.kind == Answer::Kind::Broken && !call)

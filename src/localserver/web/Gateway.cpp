@@ -2,38 +2,49 @@
 #include "localserver/web/Routes.h"
 #include "net/Remoting.h"
 
+#include <cmath>
+
 namespace localserver {
 namespace {
 
 namespace amf = net::amf;
 
-Json toJson(const amf::Value& value);
+/// The game's envelopes take a few kilobytes; this leaves room for any of them, and for nothing that
+/// could make many workers hold much memory at once.
+constexpr net::remoting::Budget envelopeBudget{.bytes = 64 << 10, .cost = 512 << 10};
 
-Json toJson(const amf::Members& members) {
+Json toJson(amf::Value&& value);
+
+Json toJson(amf::Members&& members) {
     Json object = Json::object();
-    for (const auto& member : members)
-        object[member.name] = toJson(member.value);
+    for (auto& member : members)
+        object[member.name] = toJson(std::move(member.value));
     return object;
 }
 
-/// An array with named members is a map.
-Json toJson(const amf::Value& value) {
+/// An array with named members is a map. The texts move over rather than being copied, and what a JSON
+/// text could not hold reads as it would from one: a number that is not finite as null.
+Json toJson(amf::Value&& value) {
     return std::visit(
-        []<class T>(const T& content) -> Json {
+        []<class T>(T&& content) -> Json {
             if constexpr (std::is_same_v<T, amf::Object>) {
-                return toJson(content.members);
+                return toJson(std::move(content.members));
             } else if constexpr (std::is_same_v<T, amf::Array>) {
                 if (!content.members.empty())
-                    return toJson(content.members);
+                    return toJson(std::move(content.members));
                 Json list = Json::array();
-                for (const auto& element : content.elements)
-                    list.push_back(toJson(element));
+                for (auto& element : content.elements)
+                    list.push_back(toJson(std::move(element)));
                 return list;
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return net::validUtf8(std::move(content));
+            } else if constexpr (std::is_same_v<T, double>) {
+                return std::isfinite(content) ? Json(content) : Json();
             } else {
                 return content;
             }
         },
-        value.data);
+        std::move(value.data));
 }
 
 /// The JSON text of the answer. Throws `net::BadData` on a request that is refused.
@@ -59,9 +70,11 @@ std::string process(Backend& backend, const net::Field& envelope) {
 } // namespace
 
 WebAnswer answerGateway(Backend& backend, const WebRequest& request) {
-    const auto call = net::remoting::readCall(request.body);
-    if (!call)
-        return failure(400, "this is no remoting call");
+    auto read = net::remoting::readCall(request.body, envelopeBudget);
+    if (const auto* refusal = std::get_if<net::remoting::Refusal>(&read))
+        return *refusal == net::remoting::Refusal::OverBudget ? failure(413, "this call is too large")
+                                                              : failure(400, "this is no remoting call");
+    auto* call = std::get_if<net::remoting::Call>(&read);
     if (call->target != "Process.action") {
         const amf::Object fault{{{"description", "no such service"}}};
         return {net::remoting::writeFault(*call, fault), net::remoting::contentType};
@@ -72,8 +85,7 @@ WebAnswer answerGateway(Backend& backend, const WebRequest& request) {
     amf::Object result{{{"meta", amf::Object{{{"trans_sig", sequence ? *sequence : amf::Value()}}}}}};
     amf::Array response;
     try {
-        const auto envelope =
-            net::Field::parse(toJson(call->argument).dump(-1, ' ', false, Json::error_handler_t::replace));
+        const auto envelope = net::Field::of(toJson(std::move(call->argument)));
         response.elements.emplace_back(backend.transaction([&] { return process(backend, envelope); }));
     } catch (const net::BadData& refusal) {
         result.members.push_back({"error", amf::Object{{{"message", refusal.what()}}}});

@@ -52,8 +52,8 @@ std::string Input::keep(std::string_view text) {
 
 void Input::spend(std::size_t cost) {
     cost_ += cost;
-    if (cost_ > maxCost)
-        throw Malformed("too large");
+    if (cost_ > costLimit_)
+        throw TooCostly("too large");
 }
 
 } // namespace net::amf

@@ -12,8 +12,14 @@ struct Malformed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Bytes that would cost more to read than the input allows.
+struct TooCostly : Malformed {
+    using Malformed::Malformed;
+};
+
 /// Untrusted big-endian bytes, and the limits on what may be made of them. Whatever passes the end or a
-/// limit throws `Malformed`, after which the input is of no further use.
+/// limit throws `Malformed`, and what passes the cost `TooCostly`; after either the input is of no further
+/// use.
 ///
 /// A reference is followed by reading its target's bytes again. It therefore costs what a second copy in
 /// the packet would, and the limits on depth and size also stop cycles and references that multiply.
@@ -23,7 +29,8 @@ public:
     /// Bytes read plus bytes built, over the whole input.
     static constexpr std::size_t maxCost = 32 << 20;
 
-    explicit Input(std::string_view bytes) : bytes_(bytes) {}
+    explicit Input(std::string_view bytes, std::size_t costLimit = maxCost)
+        : bytes_(bytes), costLimit_(costLimit) {}
 
     std::string_view take(std::size_t count);
     std::uint8_t u8();
@@ -83,6 +90,7 @@ private:
 
     std::string_view bytes_;
     std::size_t position_ = 0;
+    std::size_t costLimit_;
     std::size_t cost_ = 0;
     int depth_ = 0;
     bool rereading_ = false;
