@@ -185,7 +185,7 @@ TEST_F(KilledServer, LeavesTheGameTheDatabaseAndItsAnswersAgreed) {
     const auto agreed = [&](const char* when, bool loggedIn = true) {
         SCOPED_TRACE(when);
         ASSERT_EQ(answers.unforeseen, "");
-        rig.until([&] { return rig.session().shownBalance() == answers.chips; });
+        rig.until([&] { return rig.session().balance() == answers.chips; });
         EXPECT_TRUE(rig.sees(std::to_string(std::llround(answers.chips))));
         if (loggedIn) {
             EXPECT_EQ(answers.userChips, answers.chips);
